@@ -1,0 +1,137 @@
+#include "platform/backend/HeadlessRunner.h"
+
+#include "platform/core/Log.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/Time.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+const char* usage =
+    "usage: sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR] [--seed N] [--trace]";
+
+}  // namespace
+
+std::optional<RunOptions> HeadlessRunner::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    RunOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = argument + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        double number = 0;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, number) || number < 0 || number != static_cast<long long>(number)) {
+                error = "--frames needs a whole number of frames";
+                return std::nullopt;
+            }
+            options.frames = static_cast<long long>(number);
+        } else if (argument == "--seconds") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, number) || number < 0) {
+                error = "--seconds needs a number of seconds";
+                return std::nullopt;
+            }
+            options.seconds = number;
+        } else if (argument == "--seed") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, number) || number < 0 || number > 4294967295.0 ||
+                number != static_cast<double>(static_cast<uint32_t>(number))) {
+                error = "--seed needs a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint32_t>(number);
+        } else if (argument == "--assets") {
+            if (!value(options.assetsFolder)) return std::nullopt;
+        } else if (argument == "--data") {
+            if (!value(options.dataFolder)) return std::nullopt;
+        } else {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string HeadlessRunner::FindAssets(const std::string& option, const std::string& executablePath) {
+    if (!option.empty()) return option;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::weakly_canonical(executablePath, error);
+    const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "sniper" / "assets";
+    if (std::filesystem::exists(installed / "build.json", error)) return installed.string();
+    return SNIPER_SOURCE_ASSETS;
+}
+
+std::string HeadlessRunner::FindDataFolder(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/sniper";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/sniper";
+    return ".sniper-data";
+}
+
+EngineSettings HeadlessRunner::SettingsFor(const RunOptions& options, const std::string& executablePath) {
+    EngineSettings settings;
+    settings.assetsFolder = FindAssets(options.assetsFolder, executablePath);
+    settings.dataFolder = FindDataFolder(options.dataFolder);
+    // The store's file may be moved elsewhere by the environment.
+    const char* prefsFile = std::getenv("SNIPER_PREFS_FILE");
+    settings.prefsPath = prefsFile && *prefsFile ? prefsFile : settings.dataFolder + "/prefs.sqlite";
+    settings.seed = options.seed;
+    return settings;
+}
+
+int HeadlessRunner::Run(const RunOptions& options, const std::string& executablePath) {
+    Trace::SetEnabled(options.trace);
+    Engine engine(SettingsFor(options, executablePath));
+    if (!engine.LoadFirstScene()) return 1;
+    const bool limited = options.frames >= 0 || options.seconds >= 0;
+    const float frameSeconds = engine.Settings().frameSeconds;
+    auto next = std::chrono::steady_clock::now();
+    for (long long frame = 0;; ++frame) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        if (options.seconds >= 0 && Time::unscaledTimeAsDouble + 1e-9 >= options.seconds) break;
+        if (Application::IsQuitRequested()) break;
+        engine.Step(frameSeconds);
+        if (!limited) {
+            next += std::chrono::microseconds(static_cast<long long>(frameSeconds * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine.Shutdown();
+    return 0;
+}
+
+int HeadlessRunner::Main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = Parse(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "sniper: %s\n%s\n", error.c_str(), usage);
+        return 2;
+    }
+    RunOptions run = *options;
+    if (!run.headless)
+        Log::Info("sniper: this build has no window; running headless (pass --headless to say so)");
+    return Run(run, argv[0]);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The game's command line and its headless frame loop:
+//   sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR]
+//          [--seed N] [--trace]
+// Without a scene to start it loads build scene 0. Headless frames run at a fixed
+// time step: as fast as possible when a frame or second limit is given, else paced
+// to real time until the game quits.
+
+#include "platform/loop/Engine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunOptions {
+    bool headless = false;
+    long long frames = -1;
+    double seconds = -1.0;
+    std::string assetsFolder;
+    std::string dataFolder;
+    uint32_t seed = 1;
+    bool trace = false;
+};
+
+class HeadlessRunner {
+public:
+    // Parses the arguments; an error message when they are wrong.
+    static std::optional<RunOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
+    // The content folder to use: the option, else the installed one next to the
+    // executable, else the source tree's.
+    static std::string FindAssets(const std::string& option, const std::string& executablePath);
+    // The user data folder: the option, else $XDG_DATA_HOME/sniper, else ~/.local/share/sniper.
+    static std::string FindDataFolder(const std::string& option);
+    static EngineSettings SettingsFor(const RunOptions& options, const std::string& executablePath);
+
+    // Runs the game to its end; the process exit code.
+    static int Run(const RunOptions& options, const std::string& executablePath);
+    static int Main(int argc, char** argv);
+};

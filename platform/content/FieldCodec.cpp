@@ -1,0 +1,96 @@
+#include "platform/content/FieldCodec.h"
+
+#include "platform/content/ResourceCache.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/GameObject.h"
+
+void ReadContext::Name(const std::string& id, Object& object) {
+    if (ids.contains(id)) Warn("id [" + id + "] is used twice; the first object keeps it");
+    else ids[id] = &object;
+}
+
+Object* ReadContext::FindId(const std::string& id) const {
+    const auto it = ids.find(id);
+    return it == ids.end() ? nullptr : it->second;
+}
+
+void ReadContext::ResolveAll() {
+    for (size_t i = 0; i < pending.size(); ++i) pending[i]();
+    pending.clear();
+}
+
+void ReadContext::Warn(const std::string& what) const {
+    Log::Warning("Content: [%s] %s", source.c_str(), what.c_str());
+}
+
+namespace RefResolve {
+
+Object* ComponentOf(Object* object, const std::function<bool(Object*)>& isWanted) {
+    GameObject* owner = GameObjectOf(object);
+    if (!owner) return nullptr;
+    for (const auto& component : owner->Components())
+        if (isWanted(component.get())) return component.get();
+    return nullptr;
+}
+
+GameObject* GameObjectOf(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) return gameObject;
+    if (auto* component = dynamic_cast<Component*>(object)) return &component->gameObject();
+    return nullptr;
+}
+
+Object* LoadResource(const std::string& path, const std::function<Object*(Object*)>& pick) {
+    if (!Engine::Exists()) return nullptr;
+    return Engine::Current().Resources().Load(path, pick, "the field's type");
+}
+
+}  // namespace RefResolve
+
+namespace FieldRead {
+
+bool Numbers(const nlohmann::json& value, float* out, size_t count) {
+    if (!value.is_array() || value.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace FieldRead
+
+bool FieldCodec<Quaternion>::Read(Quaternion& out, const nlohmann::json& value, ReadContext&) {
+    float euler[3];
+    if (FieldRead::Numbers(value, euler, 3)) {
+        out = Rotation::Euler(Vector3(euler[0], euler[1], euler[2]));
+        return true;
+    }
+    if (value.is_object() && value.contains("w")) {
+        const auto number = [&](const char* key) { return value.value(key, 0.0f); };
+        out = glm::normalize(Quaternion(number("w"), number("x"), number("y"), number("z")));
+        return true;
+    }
+    return false;
+}
+
+bool FieldCodec<Color>::Read(Color& out, const nlohmann::json& value, ReadContext&) {
+    float channels[4] = {0, 0, 0, 1};
+    if (FieldRead::Numbers(value, channels, 4) || FieldRead::Numbers(value, channels, 3)) {
+        out = {channels[0], channels[1], channels[2], value.size() == 4 ? channels[3] : 1.0f};
+        return true;
+    }
+    if (!value.is_string()) return false;
+    const std::string text = value.get<std::string>();
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
+    unsigned parts[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        const std::string pair = text.substr(1 + i * 2, 2);
+        char* end = nullptr;
+        parts[i] = static_cast<unsigned>(std::strtoul(pair.c_str(), &end, 16));
+        if (*end != '\0') return false;
+    }
+    out = {parts[0] / 255.0f, parts[1] / 255.0f, parts[2] / 255.0f, parts[3] / 255.0f};
+    return true;
+}

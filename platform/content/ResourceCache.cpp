@@ -1,0 +1,169 @@
+#include "platform/content/ResourceCache.h"
+
+#include "platform/content/Resources.h"
+#include "platform/content/SceneReader.h"
+#include "platform/content/TextAsset.h"
+#include "platform/content/TextFiles.h"
+#include "platform/core/Log.h"
+
+#include <cxxabi.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::unordered_map<std::string, ResourceCache::Loader>& Kinds() {
+    static std::unordered_map<std::string, ResourceCache::Loader> kinds;
+    return kinds;
+}
+
+std::string Readable(const char* typeName) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : typeName;
+    std::free(demangled);
+    return text;
+}
+
+}  // namespace
+
+bool ResourceCache::RegisterKind(const std::string& kind, Loader loader) {
+    Kinds()[kind] = std::move(loader);
+    return true;
+}
+
+std::string ResourceCache::Key(const std::string& path) {
+    std::string key = TextFiles::ToLower(path);
+    while (!key.empty() && key.front() == '/') key.erase(key.begin());
+    while (!key.empty() && key.back() == '/') key.pop_back();
+    return key;
+}
+
+void ResourceCache::Index(const std::string& resourcesFolder) {
+    entries.clear();
+    std::error_code error;
+    const std::filesystem::path root(resourcesFolder);
+    if (!std::filesystem::is_directory(root, error)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file(error)) continue;
+        const std::filesystem::path relative = std::filesystem::relative(it->path(), root, error);
+        std::string name = relative.generic_string();
+        std::string kind;
+        // "<path>.<kind>.json" for registered kinds and templates, else a text asset.
+        if (name.ends_with(".json")) {
+            const std::string stem = name.substr(0, name.size() - 5);
+            const size_t dot = stem.rfind('.');
+            if (dot != std::string::npos && stem.find('/', dot) == std::string::npos) {
+                const std::string candidate = stem.substr(dot + 1);
+                if (candidate == "prefab" || Kinds().contains(candidate)) {
+                    kind = candidate;
+                    name = stem.substr(0, dot);
+                }
+            }
+        }
+        if (kind.empty()) {
+            const size_t dot = name.rfind('.');
+            if (dot != std::string::npos && name.find('/', dot) == std::string::npos) name = name.substr(0, dot);
+        }
+        entries[Key(name)].push_back({it->path().string(), kind, false, nullptr, {}});
+    }
+}
+
+bool ResourceCache::Exists(const std::string& path) const { return entries.contains(Key(path)); }
+
+Object* ResourceCache::Load(const std::string& path, const std::function<Object*(Object*)>& pick,
+                            const char* wanted) {
+    const auto it = entries.find(Key(path));
+    if (it == entries.end()) {
+        Log::Warning("Resources: [%s] not found", path.c_str());
+        return nullptr;
+    }
+    for (Entry& entry : it->second) {
+        Object* loaded = Materialize(entry, path);
+        if (!loaded) continue;
+        if (Object* picked = pick(loaded)) return picked;
+    }
+    Log::Warning("Resources: [%s] holds no %s", path.c_str(), Readable(wanted).c_str());
+    return nullptr;
+}
+
+Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
+    if (entry.failed) return nullptr;
+    if (entry.kind.empty()) {
+        if (!entry.owned) {
+            std::string text;
+            if (!TextFiles::Read(entry.file, text)) {
+                Log::Error("Resources: [%s] cannot be read", entry.file.c_str());
+                entry.failed = true;
+                return nullptr;
+            }
+            const std::string name = std::filesystem::path(path).filename().string();
+            entry.owned = std::make_unique<TextAsset>(name, std::move(text));
+        }
+        return entry.owned.get();
+    }
+    if (entry.templateRoot) return entry.templateRoot.Get();
+    if (entry.owned) return entry.owned.get();
+    std::string text;
+    if (!TextFiles::Read(entry.file, text)) {
+        Log::Error("Resources: [%s] cannot be read", entry.file.c_str());
+        entry.failed = true;
+        return nullptr;
+    }
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        Log::Error("Resources: [%s] is not valid JSON; nothing loaded", entry.file.c_str());
+        entry.failed = true;
+        return nullptr;
+    }
+    if (entry.kind == "prefab") {
+        GameObject* root = SceneReader::BuildTemplate(document, entry.file);
+        if (!root) {
+            entry.failed = true;
+            return nullptr;
+        }
+        entry.templateRoot = Ref<GameObject>(root);
+        return root;
+    }
+    entry.owned = Kinds()[entry.kind](document, entry.file);
+    if (!entry.owned) entry.failed = true;
+    return entry.owned.get();
+}
+
+int ResourceCache::UnloadUnused() {
+    int released = 0;
+    for (auto& [key, list] : entries) {
+        for (Entry& entry : list) {
+            if (entry.owned && entry.owned->Life().use_count() == 1) {
+                entry.owned.reset();
+                ++released;
+            }
+            // The cache's own handle is the only one: no field refers to the template.
+            if (entry.templateRoot && entry.templateRoot.LifeRecord().use_count() == 2) {
+                Engine::Current().DestroyImmediate(entry.templateRoot.Raw());
+                entry.templateRoot.Reset();
+                ++released;
+            }
+        }
+    }
+    return released;
+}
+
+void ResourceCache::Unload(Object& resource) {
+    for (auto& [key, list] : entries)
+        for (Entry& entry : list)
+            if (entry.owned.get() == &resource) entry.owned.reset();
+}
+
+void ResourceCache::Clear() { entries.clear(); }
+
+AsyncOperation Resources::UnloadUnusedAssets() {
+    auto state = std::make_shared<AsyncOperationState>();
+    if (Engine::Exists()) Engine::Current().Resources().UnloadUnused();
+    state->isDone = true;
+    state->progress = 1.0f;
+    state->reported = true;
+    return AsyncOperation(state);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// ResourceCache: the content loaded by path from the resources folder. Paths are
+// given without extension and compare case-insensitively. A file
+// "<path>.<kind>.json" holds a resource of a registered kind ("prefab" for object
+// templates); any other file is a text asset. Loaded resources are kept until
+// nothing references them and unused resources are released.
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class GameObject;
+
+class ResourceCache {
+public:
+    // Makes a resource of a kind from its parsed file; null (after a log line) when the content is bad.
+    using Loader = std::function<std::unique_ptr<Object>(const nlohmann::json& document, const std::string& path)>;
+    static bool RegisterKind(const std::string& kind, Loader loader);
+
+    void Index(const std::string& resourcesFolder);
+    // The first resource at `path` that `pick` accepts (pick maps a loaded
+    // resource to the wanted object, or null). Missing or unsuitable: null and
+    // one log line naming `wanted`.
+    Object* Load(const std::string& path, const std::function<Object*(Object*)>& pick, const char* wanted);
+    [[nodiscard]] bool Exists(const std::string& path) const;
+    // Releases loaded resources no handle refers to.
+    int UnloadUnused();
+    void Unload(Object& resource);
+    void Clear();
+
+private:
+    struct Entry {
+        std::string file;
+        std::string kind;       // "" for a text asset
+        bool failed = false;    // its content was bad: logged once, not read again
+        std::unique_ptr<Object> owned;
+        Ref<GameObject> templateRoot;
+    };
+    Object* Materialize(Entry& entry, const std::string& path);
+    static std::string Key(const std::string& path);
+
+    std::unordered_map<std::string, std::vector<Entry>> entries;
+};

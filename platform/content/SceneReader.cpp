@@ -1,0 +1,223 @@
+#include "platform/content/SceneReader.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Instantiator.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSet.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "components", "children",
+                                  "template", "overrides"};
+
+bool IsObjectKey(const std::string& key) {
+    for (const char* known : objectKeys)
+        if (key == known) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<GameObject*> SceneReader::BuildScene(const nlohmann::json& document, int sceneHandle,
+                                                 const std::string& source) {
+    std::vector<GameObject*> roots;
+    ReadContext context(source);
+    const auto list = document.is_object() ? document.find("objects") : document.end();
+    if (!document.is_object() || list == document.end() || !list->is_array()) {
+        context.Warn("has no \"objects\" list; nothing loaded");
+        return roots;
+    }
+    SceneReader reader(context, sceneHandle, false);
+    for (const auto& entry : *list)
+        if (GameObject* root = reader.BuildObject(entry, nullptr)) roots.push_back(root);
+    context.ResolveAll();
+    return roots;
+}
+
+GameObject* SceneReader::BuildTemplate(const nlohmann::json& document, const std::string& source) {
+    ReadContext context(source);
+    const nlohmann::json* root = nullptr;
+    if (document.is_object() && document.contains("object")) {
+        root = &document["object"];
+    } else if (document.is_object() && document.contains("objects") && document["objects"].is_array() &&
+               !document["objects"].empty()) {
+        if (document["objects"].size() > 1) context.Warn("a template has one root object; the others are skipped");
+        root = &document["objects"][0];
+    }
+    if (!root || !root->is_object()) {
+        context.Warn("has no \"object\"; no template loaded");
+        return nullptr;
+    }
+    SceneReader reader(context, 0, true);
+    GameObject* made = reader.BuildObject(*root, nullptr);
+    context.ResolveAll();
+    return made;
+}
+
+GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* parent) {
+    if (!entry.is_object()) {
+        context.Warn("an object entry is not a JSON object; skipped");
+        return nullptr;
+    }
+    if (entry.contains("template")) return BuildInstance(entry, parent);
+
+    const std::string name = entry.value("name", std::string("GameObject"));
+    GameObject& object = Engine::Current().NewObject(name, sceneHandle, isTemplate);
+    if (parent) object.Reparent(parent);
+    else if (!isTemplate) Engine::Current().Scenes().RootsOf(sceneHandle).push_back(&object.transform());
+    context.objectName = name;
+    for (const auto& [key, value] : entry.items())
+        if (!IsObjectKey(key)) context.Warn("object [" + name + "]: unknown key [" + key + "]; skipped");
+    ReadCommon(object, entry);
+    if (const auto components = entry.find("components"); components != entry.end())
+        ReadComponents(object, *components);
+    if (const auto children = entry.find("children"); children != entry.end()) {
+        if (!children->is_array()) context.Warn("object [" + name + "]: \"children\" is not a list; skipped");
+        else
+            for (const auto& child : *children) BuildObject(child, &object.transform());
+    }
+    return &object;
+}
+
+void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
+    if (const auto it = entry.find("name"); it != entry.end() && it->is_string()) object.name = it->get<std::string>();
+    context.objectName = object.name;
+    if (const auto it = entry.find("id"); it != entry.end()) {
+        if (it->is_string()) context.Name(it->get<std::string>(), object);
+        else context.Warn("object [" + object.name + "]: \"id\" is not text; ignored");
+    }
+    if (const auto it = entry.find("tag"); it != entry.end() && it->is_string()) object.tag = it->get<std::string>();
+    if (const auto it = entry.find("layer"); it != entry.end()) {
+        int layer = -1;
+        if (it->is_number_integer()) layer = it->get<int>();
+        else if (it->is_string()) layer = LayerMask::NameToLayer(it->get<std::string>());
+        if (layer < 0 || layer > 31) context.Warn("object [" + object.name + "]: unknown layer " + it->dump() + "; layer 0 kept");
+        else object.layer = layer;
+    }
+    if (const auto it = entry.find("active"); it != entry.end()) {
+        if (it->is_boolean()) object.SetActive(it->get<bool>());
+        else context.Warn("object [" + object.name + "]: \"active\" is not true or false; ignored");
+    }
+    if (const auto it = entry.find("transform"); it != entry.end()) ReadTransform(object.transform(), *it);
+}
+
+void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& value) {
+    if (!value.is_object()) {
+        context.Warn("object [" + context.objectName + "]: \"transform\" is not a JSON object; ignored");
+        return;
+    }
+    for (const auto& [key, item] : value.items()) {
+        bool ok = true;
+        if (key == "position") {
+            ok = FieldCodec<Vector3>::Read(transform.localPosition, item, context);
+        } else if (key == "rotation") {
+            ok = FieldCodec<Quaternion>::Read(transform.localRotation, item, context);
+        } else if (key == "scale") {
+            if (item.is_number()) transform.localScale = Vector3(item.get<float>());
+            else ok = FieldCodec<Vector3>::Read(transform.localScale, item, context);
+        } else {
+            context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
+            continue;
+        }
+        if (!ok) context.Warn("object [" + context.objectName + "]: transform [" + key + "] is malformed; kept its default");
+    }
+}
+
+void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list) {
+    if (!list.is_array()) {
+        context.Warn("object [" + object.name + "]: \"components\" is not a list; skipped");
+        return;
+    }
+    for (const auto& entry : list) {
+        const auto typeName = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || typeName == entry.end() || !typeName->is_string()) {
+            context.Warn("object [" + object.name + "]: a component has no \"type\"; skipped");
+            continue;
+        }
+        const std::string name = typeName->get<std::string>();
+        const ComponentType* type = ComponentRegistry::Find(name);
+        if (!type || !type->create) {
+            context.Warn("object [" + object.name + "]: unknown component type [" + name + "]; skipped");
+            continue;
+        }
+        Component& component = object.AttachComponent(type->create());
+        if (const auto id = entry.find("id"); id != entry.end() && id->is_string())
+            context.Name(id->get<std::string>(), component);
+        ReadFields(component, *type, entry);
+    }
+}
+
+void SceneReader::ReadFields(Component& component, const ComponentType& type, const nlohmann::json& fields) {
+    for (const auto& [key, value] : fields.items()) {
+        if (key == "type" || key == "id") continue;
+        const ComponentField* field = ComponentRegistry::FindField(type, key);
+        if (!field) {
+            context.Warn("object [" + context.objectName + "]: " + type.name + " has no field [" + key + "]; skipped");
+            continue;
+        }
+        if (!field->read(component, value, context))
+            context.Warn("object [" + context.objectName + "]: " + type.name + "." + key +
+                         " has the wrong kind of value; kept its default");
+    }
+}
+
+GameObject* SceneReader::BuildInstance(const nlohmann::json& entry, Transform* parent) {
+    const auto path = entry.find("template");
+    if (!path->is_string()) {
+        context.Warn("a \"template\" is not a path; skipped");
+        return nullptr;
+    }
+    const GameObject* original = Resources::Load<GameObject>(path->get<std::string>());
+    if (!original) {
+        context.Warn("template [" + path->get<std::string>() + "] is missing; its instance is skipped");
+        return nullptr;
+    }
+    GameObject* copy = Instantiator::Copy(*original, sceneHandle, isTemplate);
+    if (parent) copy->Reparent(parent);
+    else if (!isTemplate) Engine::Current().Scenes().RootsOf(sceneHandle).push_back(&copy->transform());
+    ReadCommon(*copy, entry);
+    if (const auto overrides = entry.find("overrides"); overrides != entry.end()) ApplyOverrides(*copy, *overrides);
+    return copy;
+}
+
+void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overrides) {
+    if (!overrides.is_object()) {
+        context.Warn("object [" + object.name + "]: \"overrides\" is not a JSON object; ignored");
+        return;
+    }
+    ReadCommon(object, overrides);
+    if (const auto components = overrides.find("components"); components != overrides.end()) {
+        if (!components->is_object()) {
+            context.Warn("object [" + object.name + "]: override \"components\" is not a JSON object; ignored");
+        } else {
+            for (const auto& [typeName, fields] : components->items()) {
+                Component* target = nullptr;
+                for (const auto& component : object.Components())
+                    if (component->TypeName() == typeName) {
+                        target = component.get();
+                        break;
+                    }
+                const ComponentType* type = ComponentRegistry::Find(typeName);
+                if (!target || !type || !fields.is_object()) {
+                    context.Warn("object [" + object.name + "]: override of [" + typeName +
+                                 "], which the object does not have; skipped");
+                    continue;
+                }
+                ReadFields(*target, *type, fields);
+            }
+        }
+    }
+    if (const auto children = overrides.find("children"); children != overrides.end() && children->is_object()) {
+        for (const auto& [childPath, childOverrides] : children->items()) {
+            Transform* child = object.transform().Find(childPath);
+            if (!child) {
+                context.Warn("object [" + object.name + "]: override of child [" + childPath + "], which is missing; skipped");
+                continue;
+            }
+            ApplyOverrides(child->gameObject(), childOverrides);
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "platform/core/Var.h"
+
+#include <cstdio>
+
+std::string Var::ToString() const {
+    if (!box || !box->text) return {};
+    return box->text(box->value);
+}
+
+namespace VarText {
+
+std::string Of(bool value) { return value ? "True" : "False"; }
+std::string Of(int value) { return std::to_string(value); }
+
+std::string Of(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string Of(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+std::string Of(const std::string& value) { return value; }
+
+std::string Of(Vector2 value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(value.x), static_cast<double>(value.y));
+    return text;
+}
+
+std::string Of(Vector3 value) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(value.x),
+                  static_cast<double>(value.y), static_cast<double>(value.z));
+    return text;
+}
+
+std::string Of(const Object* value) { return value ? value->GetName() : "null"; }
+std::string OfEnum(long long value) { return std::to_string(value); }
+
+std::string OfRecord(const void* value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "record@%p", value);
+    return value ? text : "null";
+}
+
+}  // namespace VarText

@@ -1,0 +1,118 @@
+#pragma once
+// Var: the game's untyped reference (the wParam and lParam of every deferred call).
+// Empty, or a shared reference to one boxed value. Copies share the box, so "the
+// very same reference" is the identity of the box; Var::Box makes a new box every
+// time, even for equal values.
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+class Var {
+public:
+    Var() = default;
+    Var(std::nullptr_t) {}
+
+    // Boxes a value: bool, int, float, double, std::string (or text), an enumeration
+    // value, Vector2/3, Ref<T> to an engine object, or a std::shared_ptr game record.
+    template <class T>
+    static Var Box(T value);
+    static Var Box(const char* text) { return Box(std::string(text)); }
+
+    [[nodiscard]] bool IsEmpty() const { return !box; }
+    // True when the box holds exactly a T. For Ref<T>, true when it holds an engine
+    // object that is a T (alive or not).
+    template <class T>
+    [[nodiscard]] bool Is() const;
+    // The boxed value, or a default T when it holds something else.
+    template <class T>
+    [[nodiscard]] T As() const;
+    // The boxed value's text ("" when empty).
+    [[nodiscard]] std::string ToString() const;
+
+    // Same box.
+    bool operator==(const Var& other) const { return box == other.box; }
+    bool operator==(std::nullptr_t) const { return !box; }
+
+private:
+    struct Boxed {
+        std::any value;
+        std::string (*text)(const std::any&) = nullptr;
+    };
+    std::shared_ptr<const Boxed> box;
+
+    template <class T> struct IsRef : std::false_type {};
+    template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+
+    template <class T>
+    static std::string TextOf(const std::any& value);
+};
+
+namespace VarText {
+std::string Of(bool value);
+std::string Of(int value);
+std::string Of(float value);
+std::string Of(double value);
+std::string Of(const std::string& value);
+std::string Of(Vector2 value);
+std::string Of(Vector3 value);
+std::string Of(const Object* value);
+std::string OfEnum(long long value);
+std::string OfRecord(const void* value);
+}  // namespace VarText
+
+template <class T>
+std::string Var::TextOf(const std::any& value) {
+    const T& v = std::any_cast<const T&>(value);
+    if constexpr (std::is_same_v<T, Ref<Object>>) {
+        return VarText::Of(v.Raw() && v ? v.Raw() : nullptr);
+    } else if constexpr (std::is_enum_v<T>) {
+        return VarText::OfEnum(static_cast<long long>(v));
+    } else if constexpr (requires { VarText::Of(v); }) {
+        return VarText::Of(v);
+    } else {
+        return VarText::OfRecord(static_cast<const void*>(v.get()));
+    }
+}
+
+template <class T>
+Var Var::Box(T value) {
+    Var var;
+    auto boxed = std::make_shared<Boxed>();
+    if constexpr (IsRef<T>::value) {
+        boxed->value = Ref<Object>(value);
+        boxed->text = &TextOf<Ref<Object>>;
+    } else {
+        boxed->value = std::move(value);
+        boxed->text = &TextOf<T>;
+    }
+    var.box = std::move(boxed);
+    return var;
+}
+
+template <class T>
+bool Var::Is() const {
+    if (!box) return false;
+    if constexpr (IsRef<T>::value) {
+        const auto* object = std::any_cast<Ref<Object>>(&box->value);
+        return object && object->Raw() && dynamic_cast<typename IsRef<T>::Target*>(object->Raw());
+    } else {
+        return box->value.type() == typeid(T);
+    }
+}
+
+template <class T>
+T Var::As() const {
+    if (!box) return T{};
+    if constexpr (IsRef<T>::value) {
+        const auto* object = std::any_cast<Ref<Object>>(&box->value);
+        return object ? object->template As<typename IsRef<T>::Target>() : T{};
+    } else {
+        const auto* value = std::any_cast<T>(&box->value);
+        return value ? *value : T{};
+    }
+}

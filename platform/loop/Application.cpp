@@ -1,0 +1,24 @@
+#include "platform/loop/Application.h"
+
+namespace {
+bool quitRequested = false;
+}
+
+bool Application::isEditor() {
+    return platform == RuntimePlatform::LinuxEditor || platform == RuntimePlatform::WindowsEditor ||
+           platform == RuntimePlatform::OSXEditor;
+}
+
+bool Application::isMobilePlatform() {
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+}
+
+void Application::Quit() { quitRequested = true; }
+bool Application::IsQuitRequested() { return quitRequested; }
+
+void Application::Reset() {
+    platform = RuntimePlatform::Android;
+    targetFrameRate = -1;
+    runInBackground = true;
+    quitRequested = false;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Facts about the running application: platform, folders, product, and the
+// request to quit.
+
+#include <string>
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, LinuxEditor, WindowsEditor, OSXEditor };
+
+class Application {
+public:
+    static inline RuntimePlatform platform = RuntimePlatform::Android;
+    static inline int targetFrameRate = -1;
+    static inline bool runInBackground = true;
+    static inline std::string productName = "Sniper";
+    static inline std::string companyName = "Quillfern";
+    static inline std::string version = "1.0.0";
+    static inline std::string persistentDataPath;
+    static inline std::string streamingAssetsPath;
+    static inline std::string temporaryCachePath;
+    static inline std::string dataPath;
+
+    [[nodiscard]] static bool isEditor();
+    [[nodiscard]] static bool isMobilePlatform();
+    // Asks the frame loop to stop after this frame.
+    static void Quit();
+    [[nodiscard]] static bool IsQuitRequested();
+    static void Reset();
+};

@@ -1,0 +1,341 @@
+#include "platform/loop/Engine.h"
+
+#include "platform/content/ResourceCache.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/Screen.h"
+#include "platform/loop/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSet.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+Engine::Engine(EngineSettings engineSettings) : settings(std::move(engineSettings)) {
+    assert(!current && "only one engine may run at a time");
+    current = this;
+    Time::Reset();
+    Screen::Reset();
+    Application::Reset();
+    Screen::SetResolution(settings.screenWidth, settings.screenHeight);
+    Application::platform = settings.platform;
+    Application::dataPath = settings.assetsFolder;
+    Application::streamingAssetsPath = settings.assetsFolder + "/StreamingAssets";
+    Application::persistentDataPath = settings.dataFolder;
+    Application::temporaryCachePath = settings.dataFolder.empty() ? "" : settings.dataFolder + "/cache";
+    Random::InitState(settings.seed);
+    RunReset::ResetAll();
+
+    scenes = std::make_unique<SceneSet>();
+    routines = std::make_unique<RoutineScheduler>();
+    resources = std::make_unique<ResourceCache>();
+    build.Load(settings.assetsFolder);
+    scenes->IndexSceneFiles(settings.assetsFolder);
+    resources->Index(settings.assetsFolder + "/Resources");
+    if (!settings.prefsPath.empty()) PlayerPrefs::Open(settings.prefsPath);
+}
+
+Engine::~Engine() {
+    Shutdown();
+    current = nullptr;
+}
+
+void Engine::Shutdown() {
+    if (shutDown) return;
+    ForEachLiveBehaviour([](Behaviour& behaviour) {
+        if (behaviour.isActiveAndEnabled()) behaviour.OnAppQuit();
+    });
+    for (GameObject* root : SceneQuery::LoadedRoots()) DestroyObjectNow(*root);
+    scenes->Clear();
+    // Templates and whatever else is left.
+    while (!objects.empty()) DestroyObjectNow(*objects.begin()->second);
+    resources->Clear();
+    routines->Clear();
+    pendingDestroys.clear();
+    notBegun.clear();
+    behaviours.clear();
+    graveyard.clear();
+    PlayerPrefs::Close();
+    shutDown = true;
+}
+
+void Engine::AddSystem(EngineSystem& system) { systems.push_back(&system); }
+
+void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems, &system); }
+
+bool Engine::LoadFirstScene() {
+    if (build.sceneCount() == 0) {
+        Log::Error("Engine: the build list has no scenes; nothing to start");
+        return false;
+    }
+    SceneManager::LoadScene(0);
+    return true;
+}
+
+void Engine::Step() { Step(settings.frameSeconds); }
+
+void Engine::Step(float frameSeconds) {
+    if (shutDown) return;
+    // 1. Time.
+    if (frameSeconds < 0.0f) frameSeconds = 0.0f;
+    Time::unscaledDeltaTime = frameSeconds;
+    Time::deltaTime = std::min(frameSeconds, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.0f);
+    Time::timeAsDouble += Time::deltaTime;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    Time::unscaledTimeAsDouble += frameSeconds;
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
+    Time::realtimeSinceStartup = Time::unscaledTime;
+    ++Time::frameCount;
+
+    // 2. Input.
+    for (EngineSystem* system : systems) system->ReadInput();
+    // 3. Fixed steps.
+    RunFixedSteps();
+    // 4. OnBegin, Tick.
+    BeginAndTick();
+    // 5. Routines and asynchronous operations.
+    routines->ResumeFrame();
+    scenes->ReportFinished();
+    // 6. Platform animation.
+    for (EngineSystem* system : systems) system->Animate();
+    // 7. LateTick.
+    LateTick();
+    // 8. UI events, then the GUI pass.
+    for (EngineSystem* system : systems) system->DeliverUiEvents();
+    DebugGui();
+    // 9. Rendering.
+    for (EngineSystem* system : systems) system->Render();
+    // 10. End of frame.
+    EndOfFrame();
+}
+
+template <class Call>
+void Engine::ForEachLiveBehaviour(Call&& call) {
+    // Indexed: callbacks may create behaviours, which are appended.
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour && behaviour->IsAlive()) call(*behaviour);
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const float frameDelta = Time::deltaTime;
+    while (fixedClock + Time::fixedDeltaTime <= Time::timeAsDouble + 1e-9) {
+        fixedClock += Time::fixedDeltaTime;
+        Time::fixedTime = static_cast<float>(fixedClock);
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachLiveBehaviour([](Behaviour& behaviour) {
+            if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.OnPhysicsStep();
+        });
+        for (EngineSystem* system : systems) system->PhysicsStep(Time::fixedDeltaTime);
+        routines->ResumePhysics();
+    }
+    Time::deltaTime = frameDelta;
+}
+
+void Engine::BeginAndTick() {
+    // Components created during an OnBegin are begun in the same pass.
+    for (size_t i = 0; i < notBegun.size(); ++i) {
+        Behaviour* behaviour = notBegun[i].Get();
+        if (!behaviour || behaviour->hasBegun) continue;
+        if (!behaviour->isActiveAndEnabled()) continue;
+        behaviour->hasBegun = true;
+        behaviour->OnBegin();
+    }
+    std::erase_if(notBegun, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->hasBegun; });
+
+    ForEachLiveBehaviour([](Behaviour& behaviour) {
+        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.Tick();
+    });
+}
+
+void Engine::LateTick() {
+    ForEachLiveBehaviour([](Behaviour& behaviour) {
+        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.LateTick();
+    });
+}
+
+void Engine::DebugGui() {
+    ForEachLiveBehaviour([](Behaviour& behaviour) {
+        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.OnDebugGui();
+    });
+}
+
+void Engine::SetPaused(bool paused) {
+    ForEachLiveBehaviour([paused](Behaviour& behaviour) {
+        if (behaviour.isActiveAndEnabled()) behaviour.OnAppPause(paused);
+    });
+}
+
+void Engine::SetFocused(bool focused) {
+    ForEachLiveBehaviour([focused](Behaviour& behaviour) {
+        if (behaviour.isActiveAndEnabled()) behaviour.OnAppFocus(focused);
+    });
+}
+
+void Engine::EndOfFrame() {
+    routines->ResumeEndOfFrame();
+    CarryOutDestructions(false);
+    scenes->CompleteRequests();
+    PlayerPrefs::Flush();
+    CompactBehaviours();
+    SweepGraveyard();
+}
+
+void Engine::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.engineIndex = static_cast<int>(behaviours.size());
+    behaviours.push_back(&behaviour);
+    notBegun.emplace_back(&behaviour);
+}
+
+void Engine::CompactBehaviours() {
+    if (!hasDeadBehaviours) return;
+    hasDeadBehaviours = false;
+    std::erase(behaviours, nullptr);
+    for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->engineIndex = static_cast<int>(i);
+}
+
+GameObject& Engine::NewObject(const std::string& name, int sceneHandle, bool isTemplate) {
+    auto object = std::make_unique<GameObject>(name, isTemplate);
+    GameObject& made = *object;
+    objects.emplace(&made, std::move(object));
+    made.sceneHandle = sceneHandle;
+    return made;
+}
+
+void Engine::Awaken(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) {
+        root->Walk([](GameObject& object) {
+            object.isAwake = true;
+            return true;
+        });
+        root->RefreshHierarchyActivity();
+    }
+    for (GameObject* root : roots)
+        if (root->IsAlive()) root->SyncComponents();
+}
+
+void Engine::Destroy(Object* object, float delaySeconds) {
+    if (!object || !object->IsAlive()) return;
+    pendingDestroys.push_back({Ref<Object>(object), Time::timeAsDouble + std::max(delaySeconds, 0.0f)});
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) DestroyObjectNow(*gameObject);
+    else if (auto* component = dynamic_cast<Component*>(object)) DestroyComponentNow(*component);
+    else resources->Unload(*object);
+}
+
+void Engine::CarryOutDestructions(bool all) {
+    // Destructions requested by OnDestroyed callbacks are carried out in this pass too.
+    for (size_t i = 0; i < pendingDestroys.size(); ++i) {
+        if (!all && pendingDestroys[i].dueTime > Time::timeAsDouble + 1e-9) continue;
+        const Ref<Object> object = pendingDestroys[i].object;
+        pendingDestroys[i].object.Reset();
+        if (object) DestroyImmediate(object.Raw());
+    }
+    std::erase_if(pendingDestroys, [](const PendingDestroy& pending) { return !pending.object; });
+}
+
+void Engine::DestroyObjectNow(GameObject& root) {
+    if (!root.IsAlive() || root.destroying) return;
+    // Callbacks first, depth first, while the whole tree still answers alive.
+    std::vector<Ref<GameObject>> tree;
+    root.Walk([&](GameObject& object) {
+        if (object.destroying) return false;
+        object.destroying = true;
+        tree.emplace_back(&object);
+        return true;
+    });
+    for (const Ref<GameObject>& object : tree) {
+        object->isActiveInHierarchy = false;
+        for (size_t i = 0; i < object->components.size(); ++i) {
+            Component* component = object->components[i].get();
+            if (component->destroying) continue;
+            component->destroying = true;
+            if (component->created) component->EngineDestroying();
+        }
+    }
+    // Then the tree leaves the world: each object detached, marked dead, buried.
+    if (Transform* parent = root.transform().parent()) std::erase(parent->children, &root.transform());
+    else std::erase(root.SceneRootTransforms(), &root.transform());
+    for (const Ref<GameObject>& handle : tree) {
+        GameObject* object = handle.Raw();
+        object->transformComponent->parentTransform = nullptr;
+        object->transformComponent->children.clear();
+        for (auto& component : object->components) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->engineIndex >= 0) {
+                behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
+                behaviour->engineIndex = -1;
+                hasDeadBehaviours = true;
+            }
+            component->MarkDead();
+        }
+        object->MarkDead();
+        const auto it = objects.find(object);
+        if (it != objects.end()) {
+            graveyard.push_back({std::move(it->second), {}});
+            objects.erase(it);
+        }
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (!component.IsAlive() || component.destroying) return;
+    if (dynamic_cast<Transform*>(&component) == &component.gameObject().transform()) {
+        Log::Warning("Engine: [%s] a transform cannot be destroyed on its own; destroy the object instead",
+                     component.name().c_str());
+        return;
+    }
+    component.destroying = true;
+    if (component.created) component.EngineDestroying();
+    GameObject& owner = component.gameObject();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && behaviour->engineIndex >= 0) {
+        behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
+        behaviour->engineIndex = -1;
+        hasDeadBehaviours = true;
+    }
+    component.MarkDead();
+    auto& list = owner.components;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it == list.end()) return;
+    graveyard.push_back({std::move(*it), Ref<GameObject>(&owner)});
+    list.erase(it);
+}
+
+void Engine::SweepGraveyard() {
+    // A dead object is freed once no handle other than its own life record holds it
+    // (and, for an object, none holds any of its components).
+    std::erase_if(graveyard, [](const Grave& grave) {
+        if (grave.object->Life().use_count() > 1) return false;
+        if (const auto* object = dynamic_cast<const GameObject*>(grave.object.get()))
+            for (const auto& component : object->Components())
+                if (component->Life().use_count() > 1) return false;
+        return true;
+    });
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (Engine::Exists()) Engine::Current().Destroy(object, delaySeconds);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (Engine::Exists()) Engine::Current().DestroyImmediate(object);
+}

@@ -1,0 +1,83 @@
+#include "platform/testing/TestEngine.h"
+
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::string MakeTempFolder() {
+    static std::atomic<int> counter{0};
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("sniper-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base.string();
+}
+
+}  // namespace
+
+std::string TestContent(const std::string& name) { return std::string(SNIPER_TEST_CONTENT) + "/" + name; }
+std::string GameContent() { return SNIPER_SOURCE_ASSETS; }
+
+LogCapture::LogCapture() {
+    sinkId = Log::AddSink([this](LogLevel level, const std::string& text) { lines.push_back({level, text}); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+
+int LogCapture::Count(const std::string& part) const {
+    int count = 0;
+    for (const Line& line : lines)
+        if (line.text.find(part) != std::string::npos) ++count;
+    return count;
+}
+
+int LogCapture::CountAtLeast(LogLevel level) const {
+    int count = 0;
+    for (const Line& line : lines)
+        if (line.level >= level) ++count;
+    return count;
+}
+
+TestEngine::TestEngine(const std::string& contentFolder, EngineSettings engineSettings)
+    : settings(std::move(engineSettings)), folder(MakeTempFolder()) {
+    settings.assetsFolder = contentFolder;
+    settings.dataFolder = folder + "/data";
+    prefsPath = folder + "/data/prefs.sqlite";
+    settings.prefsPath = prefsPath;
+    traceSink = Trace::AddSink([this](const std::string& line) { traces.push_back(line); });
+    running = std::make_unique<Engine>(settings);
+}
+
+TestEngine::~TestEngine() {
+    running.reset();
+    Trace::RemoveSink(traceSink);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+void TestEngine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) running->Step();
+}
+
+void TestEngine::RunSeconds(float seconds) {
+    const int frames = static_cast<int>(seconds / settings.frameSeconds + 0.5f);
+    RunFrames(frames);
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        running->Step();
+    }
+    return done();
+}
+
+void TestEngine::Restart() {
+    running.reset();
+    running = std::make_unique<Engine>(settings);
+}
+
+void EngineTest::SetUp() { game = std::make_unique<TestEngine>(Content()); }
+void EngineTest::TearDown() { game.reset(); }

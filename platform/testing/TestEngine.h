@@ -1,0 +1,76 @@
+#pragma once
+// Test fixtures: an engine on a content folder with a temporary preference file,
+// the log and the trace lines captured, and frames stepped on demand.
+
+#include "platform/core/Log.h"
+#include "platform/loop/Engine.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The content folder tests/content/<name>.
+std::string TestContent(const std::string& name);
+// The game's own content folder.
+std::string GameContent();
+
+// Collects log lines while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    [[nodiscard]] const std::vector<Line>& Lines() const { return lines; }
+    // Lines containing `part`.
+    [[nodiscard]] int Count(const std::string& part) const;
+    [[nodiscard]] bool Contains(const std::string& part) const { return Count(part) > 0; }
+    [[nodiscard]] int CountAtLeast(LogLevel level) const;
+    void Clear() { lines.clear(); }
+
+private:
+    std::vector<Line> lines;
+    int sinkId;
+};
+
+class TestEngine {
+public:
+    explicit TestEngine(const std::string& contentFolder, EngineSettings settings = {});
+    ~TestEngine();
+
+    Engine& engine() { return *running; }
+    void RunFrames(int frames);
+    void RunSeconds(float seconds);
+    // Steps until `done` holds or `maxFrames` have run; true when it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // Shuts the engine down and starts a new one on the same content and preference file.
+    void Restart();
+    [[nodiscard]] const std::string& PrefsPath() const { return prefsPath; }
+    [[nodiscard]] const std::string& Folder() const { return folder; }
+
+    LogCapture log;
+    std::vector<std::string> traces;
+
+private:
+    EngineSettings settings;
+    std::string folder;
+    std::string prefsPath;
+    std::unique_ptr<Engine> running;
+    int traceSink;
+};
+
+// A GoogleTest fixture holding a TestEngine on Content().
+class EngineTest : public ::testing::Test {
+protected:
+    virtual std::string Content() { return TestContent("empty"); }
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<TestEngine> game;
+};

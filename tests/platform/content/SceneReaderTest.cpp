@@ -1,0 +1,108 @@
+#include "platform/content/SceneReader.h"
+
+#include "platform/content/Resources.h"
+#include "platform/content/TextAsset.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/testing/TestEngine.h"
+#include "tests/platform/RecordingComponents.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class SceneReaderTest : public EngineTest {
+protected:
+    std::string Content() override { return TestContent("lifecycle"); }
+    void SetUp() override {
+        Recorder::Clear();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Recorder::Clear();
+    }
+    void Load(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        game->RunFrames(1);
+    }
+};
+
+TEST_F(SceneReaderTest, TemplateInstanceTakesOverridesAndResolvesReferences) {
+    Load("Extra");
+    GameObject* instance = GameObject::Find("Thing2");
+    ASSERT_NE(instance, nullptr);
+    // Overrides: the name, the position (rotation and scale stay the template's), a field, a child's flag.
+    EXPECT_EQ(instance->transform().localPosition, Vector3(5, 0, 0));
+    EXPECT_NEAR(instance->transform().localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(instance->transform().localScale, Vector3(2.0f));
+    Linker* linker = instance->GetComponent<Linker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->number, 7);
+    EXPECT_FLOAT_EQ(linker->speed, 1.5f);
+    EXPECT_EQ(linker->word, "thing");
+    GameObject& part = instance->transform().GetChild(0)->gameObject();
+    EXPECT_FALSE(part.activeSelf());
+    // References inside the template point into this instance, not into the template.
+    EXPECT_EQ(linker->self.Get(), instance);
+    EXPECT_EQ(linker->partObject.Get(), &part);
+    EXPECT_EQ(linker->part.Get(), part.GetComponent<Recorder>());
+    ASSERT_EQ(linker->points.size(), 2u);
+    EXPECT_EQ(linker->points[1], Vector3(0, 1, 0));
+    EXPECT_NEAR(linker->tint.r, 1.0f, 1e-6f);
+    EXPECT_NEAR(linker->tint.g, 128 / 255.0f, 1e-6f);
+    EXPECT_NEAR(linker->tint.a, 128 / 255.0f, 1e-6f);
+    // A reference by id to the instance, and an asset reference by a differently cased path.
+    Linker* holder = GameObject::Find("Holder")->GetComponent<Linker>();
+    EXPECT_EQ(holder->partObject.Get(), instance);
+    EXPECT_EQ(holder->prefab.Get(), Resources::Load<GameObject>("Prefabs/Thing"));
+    EXPECT_TRUE(holder->prefab->IsTemplate());
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+}
+
+TEST_F(SceneReaderTest, UnknownTypesFieldsAndTemplatesAreLoggedAndSkipped) {
+    Load("Unknown");
+    GameObject* odd = GameObject::Find("Odd");
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(odd->Components().size(), 2u);   // its transform and the recorder
+    Recorder* recorder = odd->GetComponent<Recorder>();
+    EXPECT_EQ(recorder->label, "O");
+    EXPECT_EQ(recorder->count, 0);
+    EXPECT_EQ(game->log.Count("unknown component type [NoSuchBehaviour]; skipped"), 1);
+    EXPECT_EQ(game->log.Count("Recorder has no field [bogus]; skipped"), 1);
+    EXPECT_EQ(game->log.Count("Recorder.count has the wrong kind of value; kept its default"), 1);
+    EXPECT_EQ(game->log.Count("Resources: [Prefabs/Missing] not found"), 1);
+    EXPECT_EQ(game->log.Count("template [Prefabs/Missing] is missing"), 1);
+    EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated"));
+}
+
+TEST_F(SceneReaderTest, ABrokenFileLoadsAnEmptySceneWithOneLogLine) {
+    Load("Broken");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Broken");
+    EXPECT_TRUE(SceneManager::GetActiveScene().isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    EXPECT_EQ(game->log.Count("is not valid JSON; the scene loads empty"), 1);
+}
+
+TEST_F(SceneReaderTest, ResourcesCompareCaseInsensitivelyAndCheckTheType) {
+    const TextAsset* names = Resources::Load<TextAsset>("DATA/Names");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->text, "alpha\nbeta\n");
+    EXPECT_EQ(Resources::Load<GameObject>("prefabs/thing"), Resources::Load<GameObject>("Prefabs/Thing"));
+    EXPECT_NE(Resources::Load<Recorder>("Prefabs/Thing"), nullptr);   // a component of the template's root
+    game->log.Clear();
+    EXPECT_EQ(Resources::Load<GameObject>("Data/names"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/nothing"), nullptr);
+    EXPECT_EQ(game->log.Count("Resources: [Data/names] holds no GameObject"), 1);
+    EXPECT_EQ(game->log.Count("Resources: [Data/nothing] not found"), 1);
+}
+
+TEST_F(SceneReaderTest, TemplatesNeverRunCallbacksAndAreNotFound) {
+    const GameObject* thing = Resources::Load<GameObject>("Prefabs/Thing");
+    ASSERT_NE(thing, nullptr);
+    game->RunFrames(2);
+    EXPECT_TRUE(Recorder::journal.empty());
+    EXPECT_EQ(GameObject::Find("Thing"), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(true), nullptr);
+}
+
+}  // namespace

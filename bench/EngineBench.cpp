@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,18 +67,31 @@ EngineSettings SettingsOn(const std::string& folder) {
 // A content folder under the system temp folder holding one generated scene "Big":
 // 100 root objects, each with 9 nested descendants (a chain of 3 and 6 leaves), so
 // 1,000 objects in all, each with a transform and two components carrying fields.
+// The file is written either with one root object per line (about 270 KB, the shape
+// of exported content) or fully pretty-printed, every value on its own line (about
+// 730 KB), which shows how much of the load is spent in the JSON text itself.
+// SNIPER_BENCH_KEEP=1 in the environment keeps the folder for inspection.
 class BigSceneFolder {
 public:
-    BigSceneFolder() {
+    explicit BigSceneFolder(bool pretty) {
         namespace fs = std::filesystem;
         folder = (fs::temp_directory_path() / ("sniper_bench_" + std::to_string(::getpid()))).string();
         fs::create_directories(fs::path(folder) / "Scenes");
         std::ofstream(fs::path(folder) / "build.json") << R"({ "scenes": ["Big"], "layers": {} })";
-        std::ofstream(fs::path(folder) / "Scenes" / "Big.scene.json") << Document().dump(2);
+        const nlohmann::json document = Document();
+        std::ofstream scene(fs::path(folder) / "Scenes" / "Big.scene.json");
+        if (pretty) {
+            scene << document.dump(2);
+        } else {
+            scene << "{ \"objects\": [\n";
+            const auto& roots = document["objects"];
+            for (size_t i = 0; i < roots.size(); ++i) scene << "  " << roots[i].dump() << (i + 1 < roots.size() ? ",\n" : "\n");
+            scene << "] }\n";
+        }
     }
     ~BigSceneFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        if (!std::getenv("SNIPER_BENCH_KEEP")) std::filesystem::remove_all(folder, ignored);
     }
     BigSceneFolder(const BigSceneFolder&) = delete;
     BigSceneFolder& operator=(const BigSceneFolder&) = delete;
@@ -155,7 +169,7 @@ BENCHMARK(BM_FrameWith1000TickingBehaviours)->UseRealTime()->Unit(benchmark::kMi
 
 void BM_SceneLoad1000Objects(benchmark::State& state) {
     QuietLog quiet;
-    const BigSceneFolder content;
+    const BigSceneFolder content(state.range(0) != 0);
     size_t loaded = 0;
     for (auto _ : state) {
         Engine engine(SettingsOn(content.Path()));
@@ -172,7 +186,7 @@ void BM_SceneLoad1000Objects(benchmark::State& state) {
         state.SkipWithError(("the scene loaded " + std::to_string(loaded) + " objects").c_str());
     state.counters["objects"] = static_cast<double>(loaded);
 }
-BENCHMARK(BM_SceneLoad1000Objects)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad1000Objects)->ArgName("pretty")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BootToFirstFrame(benchmark::State& state) {
     QuietLog quiet;

@@ -3,6 +3,8 @@
 #include "platform/loop/Application.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
+#include "platform/content/TextFiles.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
 #include "tests/platform/RecordingComponents.h"
@@ -107,6 +109,38 @@ TEST_F(EngineLoopTest, DeadObjectsAreFreedOnceNoHandleHoldsThem) {
     handle.Reset();
     game->RunFrames(1);
     EXPECT_EQ(game->engine().GraveyardSize(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class PrefsWriter : public Behaviour {
+public:
+    void Tick() override { PlayerPrefs::SetInt("Frames", PlayerPrefs::GetInt("Frames") + 1); }
+};
+
+TEST_F(EngineLoopTest, PreferencesAreCommittedEachFrameAndSurviveARestart) {
+    GameObject::Create("W").AddComponent<PrefsWriter>();
+    game->RunFrames(3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Frames"), 3) << "begins and ticks in its first frame";
+    PlayerPrefs::SetString("Name", "Sam");
+    game->Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Frames"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Sam");
+    EXPECT_EQ(PlayerPrefs::GetFloat("Name", 1.5f), 1.5f);
+}
+
+TEST_F(EngineLoopTest, AForeignPreferenceFileIsSetAsideAtStart) {
+    game->engine().Shutdown();
+    TextFiles::Write(game->PrefsPath(), "this is not a database at all, just words");
+    game->log.Clear();
+    game->Restart();
+    EXPECT_EQ(game->log.Count("moved aside"), 1);
+    EXPECT_TRUE(TextFiles::Exists(game->PrefsPath() + ".bad"));
+    PlayerPrefs::SetInt("After", 1);
+    game->Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("After"), 1);
 }
 
 }  // namespace

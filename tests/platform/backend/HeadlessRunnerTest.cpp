@@ -1,0 +1,76 @@
+#include "platform/backend/HeadlessRunner.h"
+
+#include "platform/core/Log.h"
+#include "platform/testing/TestEngine.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(HeadlessRunner, ParsesTheCommandLine) {
+    std::string error;
+    const auto options = HeadlessRunner::Parse(
+        {"--headless", "--frames", "12", "--assets", "/a", "--data", "/d", "--seed", "9", "--trace"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 12);
+    EXPECT_EQ(options->assetsFolder, "/a");
+    EXPECT_EQ(options->dataFolder, "/d");
+    EXPECT_EQ(options->seed, 9u);
+    EXPECT_TRUE(options->trace);
+    EXPECT_DOUBLE_EQ(HeadlessRunner::Parse({"--seconds", "2.5"}, error)->seconds, 2.5);
+}
+
+TEST(HeadlessRunner, RefusesBadArguments) {
+    struct Row {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Row rows[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--frames", "1.5"}, "--frames needs a whole number"},
+        {{"--seconds", "-1"}, "--seconds needs a number"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--seed", "99999999999"}, "--seed needs a whole number"},
+        {{"--fly"}, "unknown option --fly"},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        EXPECT_FALSE(HeadlessRunner::Parse(row.arguments, error));
+        EXPECT_THAT(error, testing::HasSubstr(row.message));
+    }
+}
+
+TEST(HeadlessRunner, RunsTheFirstBuildSceneForTheAskedFramesAndTraces) {
+    const std::string data = std::filesystem::temp_directory_path() / "sniper-runner-test";
+    std::filesystem::remove_all(data);
+    std::vector<std::string> traces;
+    const int sink = Trace::AddSink([&](const std::string& line) { traces.push_back(line); });
+    RunOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.assetsFolder = TestContent("lifecycle");
+    options.dataFolder = data;
+    EXPECT_EQ(HeadlessRunner::Run(options, "sniper"), 0);
+    Trace::RemoveSink(sink);
+    Trace::SetEnabled(false);
+    // Quitting ends the scenes without unload events.
+    EXPECT_THAT(traces, testing::ElementsAre("trace: scene-loaded 0 Boot"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/prefs.sqlite"));
+    std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRunner, ABuildWithoutScenesFails) {
+    RunOptions options;
+    options.frames = 1;
+    options.assetsFolder = TestContent("empty");
+    options.dataFolder = std::filesystem::temp_directory_path() / "sniper-runner-empty";
+    LogCapture log;
+    EXPECT_EQ(HeadlessRunner::Run(options, "sniper"), 1);
+    EXPECT_TRUE(log.Contains("the build list has no scenes"));
+    std::filesystem::remove_all(options.dataFolder);
+}
+
+}  // namespace

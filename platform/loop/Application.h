@@ -8,6 +8,8 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, 
 
 class Application {
 public:
+    // Headless runs report the Android player (the game's main target) unless the
+    // engine settings choose another; nothing reports the editor unless a test asks.
     static inline RuntimePlatform platform = RuntimePlatform::Android;
     static inline int targetFrameRate = -1;
     static inline bool runInBackground = true;

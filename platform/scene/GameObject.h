@@ -55,7 +55,9 @@ public:
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-    // Copies an object and everything below it (see Engine rules in Instantiate.h).
+    // Copies an object and everything below it: registered fields copied, references
+    // inside the copy remapped, the root named "<name>(Clone)", creation and activation
+    // run inside the call (see Instantiator.h).
     static GameObject* Instantiate(const GameObject& original);
     static GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays = false);
     static GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,

@@ -105,4 +105,19 @@ TEST_F(SceneReaderTest, TemplatesNeverRunCallbacksAndAreNotFound) {
     EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(true), nullptr);
 }
 
+TEST_F(SceneReaderTest, UnusedResourcesAreReleasedAndLoadAgain) {
+    Ref<GameObject> thing = Resources::Load<GameObject>("Prefabs/Thing");
+    const TextAsset* names = Resources::Load<TextAsset>("Data/names");
+    ASSERT_TRUE(thing);
+    ASSERT_NE(names, nullptr);
+    AsyncOperation unload = Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(unload.isDone());
+    EXPECT_TRUE(thing) << "a handle still refers to the template";
+    thing.Reset();
+    Resources::UnloadUnusedAssets();
+    Ref<GameObject> again = Resources::Load<GameObject>("Prefabs/Thing");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetComponent<Linker>()->word, "thing");
+}
+
 }  // namespace

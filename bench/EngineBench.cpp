@@ -67,7 +67,7 @@ EngineSettings SettingsOn(const std::string& folder) {
 // A content folder under the system temp folder holding one generated scene "Big":
 // 100 root objects, each with 9 nested descendants (a chain of 3 and 6 leaves), so
 // 1,000 objects in all, each with a transform and two components carrying fields.
-// The file is written either with one root object per line (about 270 KB, the shape
+// The file is written either with one root object per line (about 240 KB, the shape
 // of exported content) or fully pretty-printed, every value on its own line (about
 // 730 KB), which shows how much of the load is spent in the JSON text itself.
 // SNIPER_BENCH_KEEP=1 in the environment keeps the folder for inspection.

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestEngine.h"
 
 #include <functional>
 #include <string>
@@ -51,4 +52,18 @@ public:
     std::vector<Vector3> points;
     Color tint;
     int hidden = 0;   // not registered: a copy keeps the default
+};
+
+// An engine on the lifecycle content folder with a clean journal.
+class RecordingTest : public EngineTest {
+protected:
+    std::string Content() override { return TestContent("lifecycle"); }
+    void SetUp() override {
+        Recorder::Clear();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Recorder::Clear();
+    }
 };

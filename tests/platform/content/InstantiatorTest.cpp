@@ -9,18 +9,7 @@
 
 namespace {
 
-class InstantiatorTest : public EngineTest {
-protected:
-    std::string Content() override { return TestContent("lifecycle"); }
-    void SetUp() override {
-        Recorder::Clear();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Recorder::Clear();
-    }
-};
+class InstantiatorTest : public RecordingTest {};
 
 TEST_F(InstantiatorTest, CopiesRegisteredFieldsRemapsInsideReferencesAndKeepsOutsideOnes) {
     GameObject& outside = GameObject::Create("Outside");

@@ -10,17 +10,8 @@
 
 namespace {
 
-class SceneReaderTest : public EngineTest {
+class SceneReaderTest : public RecordingTest {
 protected:
-    std::string Content() override { return TestContent("lifecycle"); }
-    void SetUp() override {
-        Recorder::Clear();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Recorder::Clear();
-    }
     void Load(const std::string& scene) {
         SceneManager::LoadScene(scene);
         game->RunFrames(1);

@@ -12,17 +12,8 @@ using testing::ElementsAreArray;
 
 namespace {
 
-class GameObjectTest : public EngineTest {
+class GameObjectTest : public RecordingTest {
 protected:
-    std::string Content() override { return TestContent("lifecycle"); }
-    void SetUp() override {
-        Recorder::Clear();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Recorder::Clear();
-    }
     void LoadBoot() {
         SceneManager::LoadScene("Boot");
         game->RunFrames(1);

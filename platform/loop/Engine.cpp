@@ -134,6 +134,10 @@ void Engine::ForEachLiveBehaviour(Call&& call) {
     }
 }
 
+inline bool Engine::Runs(const Behaviour& behaviour) {
+    return behaviour.hasBegun && behaviour.isEnabled && behaviour.gameObject().activeInHierarchy();
+}
+
 void Engine::RunFixedSteps() {
     const float frameDelta = Time::deltaTime;
     while (fixedClock + Time::fixedDeltaTime <= Time::timeAsDouble + 1e-9) {
@@ -141,7 +145,7 @@ void Engine::RunFixedSteps() {
         Time::fixedTime = static_cast<float>(fixedClock);
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLiveBehaviour([](Behaviour& behaviour) {
-            if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.OnPhysicsStep();
+            if (Runs(behaviour)) behaviour.OnPhysicsStep();
         });
         for (EngineSystem* system : systems) system->PhysicsStep(Time::fixedDeltaTime);
         routines->ResumePhysics();
@@ -161,19 +165,19 @@ void Engine::BeginAndTick() {
     std::erase_if(notBegun, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->hasBegun; });
 
     ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.Tick();
+        if (Runs(behaviour)) behaviour.Tick();
     });
 }
 
 void Engine::LateTick() {
     ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.LateTick();
+        if (Runs(behaviour)) behaviour.LateTick();
     });
 }
 
 void Engine::DebugGui() {
     ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (behaviour.hasBegun && behaviour.isActiveAndEnabled()) behaviour.OnDebugGui();
+        if (Runs(behaviour)) behaviour.OnDebugGui();
     });
 }
 

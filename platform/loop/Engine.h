@@ -109,6 +109,8 @@ private:
     void SweepGraveyard();
     void CompactBehaviours();
     template <class Call> void ForEachLiveBehaviour(Call&& call);
+    // Begun, enabled and active: the per-frame callbacks run (inlined: it is the frame's inner test).
+    static bool Runs(const Behaviour& behaviour);
 
     struct PendingDestroy {
         Ref<Object> object;

@@ -6,6 +6,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSet.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ GameObject& CopyTree(const GameObject& original, Transform* parent, int sceneHan
     copy.layer = original.layer;
     copy.SetActive(original.activeSelf());
     const Transform& from = original.transform();
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&from)) {
+        auto made = std::make_unique<RectTransform>();
+        made->anchoredPosition = rect->anchoredPosition;
+        made->sizeDelta = rect->sizeDelta;
+        copy.ReplaceTransform(std::move(made));
+    }
     Transform& to = copy.transform();
     to.localPosition = from.localPosition;
     to.localRotation = from.localRotation;

@@ -6,7 +6,6 @@
 #include "platform/content/TextFiles.h"
 #include "platform/core/Log.h"
 
-#include <cxxabi.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -15,14 +14,6 @@ namespace {
 std::unordered_map<std::string, ResourceCache::Loader>& Kinds() {
     static std::unordered_map<std::string, ResourceCache::Loader> kinds;
     return kinds;
-}
-
-std::string Readable(const char* typeName) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : typeName;
-    std::free(demangled);
-    return text;
 }
 
 }  // namespace
@@ -85,7 +76,7 @@ Object* ResourceCache::Load(const std::string& path, const std::function<Object*
         if (!loaded) continue;
         if (Object* picked = pick(loaded)) return picked;
     }
-    Log::Warning("Resources: [%s] holds no %s", path.c_str(), Readable(wanted).c_str());
+    Log::Warning("Resources: [%s] holds no %s", path.c_str(), wanted);
     return nullptr;
 }
 
@@ -148,16 +139,21 @@ int ResourceCache::UnloadUnused() {
             }
         }
     }
+    released += static_cast<int>(std::erase_if(made, [](const auto& object) { return object->Life().use_count() == 1; }));
     return released;
 }
 
 void ResourceCache::Unload(Object& resource) {
+    std::erase_if(made, [&](const auto& object) { return object.get() == &resource; });
     for (auto& [key, list] : entries)
         for (Entry& entry : list)
             if (entry.owned.get() == &resource) entry.owned.reset();
 }
 
-void ResourceCache::Clear() { entries.clear(); }
+void ResourceCache::Clear() {
+    entries.clear();
+    made.clear();
+}
 
 AsyncOperation Resources::UnloadUnusedAssets() {
     auto state = std::make_shared<AsyncOperationState>();

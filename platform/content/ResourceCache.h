@@ -29,7 +29,15 @@ public:
     // one log line naming `wanted`.
     Object* Load(const std::string& path, const std::function<Object*(Object*)>& pick, const char* wanted);
     [[nodiscard]] bool Exists(const std::string& path) const;
-    // Releases loaded resources no handle refers to.
+    // Keeps an object made at run time (a material or texture copy) until it is
+    // released as unused or the engine ends.
+    template <class T>
+    T* Adopt(std::unique_ptr<T> object) {
+        T* kept = object.get();
+        made.push_back(std::move(object));
+        return kept;
+    }
+    // Releases loaded resources and made objects no handle refers to.
     int UnloadUnused();
     void Unload(Object& resource);
     void Clear();
@@ -46,4 +54,5 @@ private:
     static std::string Key(const std::string& path);
 
     std::unordered_map<std::string, std::vector<Entry>> entries;
+    std::vector<std::unique_ptr<Object>> made;
 };

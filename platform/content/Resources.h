@@ -4,6 +4,7 @@
 // the asked type, answers null with one log line.
 
 #include "platform/content/ResourceCache.h"
+#include "platform/core/Var.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/AsyncOperation.h"
 #include "platform/scene/GameObject.h"
@@ -33,6 +34,6 @@ T* Resources::Load(const std::string& path) {
             }
             return nullptr;
         },
-        typeid(T).name());
+        VarText::OfType(typeid(T)).c_str());
     return dynamic_cast<T*>(found);
 }

@@ -7,12 +7,13 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSet.h"
+#include "platform/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
-const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "components", "children",
-                                  "template", "overrides"};
+const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
+                                  "components", "children", "template", "overrides"};
 
 bool IsObjectKey(const std::string& key) {
     for (const char* known : objectKeys)
@@ -101,6 +102,10 @@ void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
         if (it->is_boolean()) object.SetActive(it->get<bool>());
         else context.Warn("object [" + object.name + "]: \"active\" is not true or false; ignored");
     }
+    if (const auto it = entry.find("rectTransform"); it != entry.end()) {
+        if (!dynamic_cast<RectTransform*>(&object.transform())) object.ReplaceTransform(std::make_unique<RectTransform>());
+        ReadTransform(object.transform(), *it);
+    }
     if (const auto it = entry.find("transform"); it != entry.end()) ReadTransform(object.transform(), *it);
 }
 
@@ -118,6 +123,10 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
         } else if (key == "scale") {
             if (item.is_number()) transform.localScale = Vector3(item.get<float>());
             else ok = FieldCodec<Vector3>::Read(transform.localScale, item, context);
+        } else if (auto* rect = dynamic_cast<RectTransform*>(&transform); rect && key == "anchoredPosition") {
+            ok = FieldCodec<Vector2>::Read(rect->anchoredPosition, item, context);
+        } else if (rect && key == "sizeDelta") {
+            ok = FieldCodec<Vector2>::Read(rect->sizeDelta, item, context);
         } else {
             context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
             continue;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -23,6 +24,16 @@ public:
     template <class T, class Base>
     Callback(T* object, void (Base::*method)(Var, Var));
 
+    // A callback that still calls its object after the object has been destroyed
+    // (its memory stays valid while the callback holds it): for completions whose
+    // object is meant to end before they arrive.
+    template <class T, class Base>
+    static Callback Outliving(T* object, void (Base::*method)(Var, Var)) {
+        Callback callback(object, method);
+        callback.outlives = true;
+        return callback;
+    }
+
     // Calls the function; does nothing when empty or when the object is dead.
     void operator()(Var wParam = {}, Var lParam = {}) const;
     void Invoke(Var wParam = {}, Var lParam = {}) const { (*this)(wParam, lParam); }
@@ -33,6 +44,11 @@ public:
     [[nodiscard]] Ref<Object> Target() const { return target; }
 
     bool operator==(const Callback& other) const;
+    // The target's name ("" when empty); "function" for a free function.
+    [[nodiscard]] std::string ToString() const {
+        if (freeFunction) return "function";
+        return target.Raw() && target ? target->GetName() : std::string();
+    }
 
 private:
     static constexpr size_t methodKeySize = 2 * sizeof(void*);
@@ -42,6 +58,7 @@ private:
     void (*invoke)(Object*, const void*, Var, Var) = nullptr;
     std::array<unsigned char, methodKeySize> method{};
     const std::type_info* methodType = nullptr;
+    bool outlives = false;
 };
 
 template <class T, class Base>
@@ -62,7 +79,9 @@ inline void Callback::operator()(Var wParam, Var lParam) const {
         freeFunction(wParam, lParam);
         return;
     }
-    if (!invoke || !target) return;
+    // The life record's object is cleared when the memory itself goes (engine end).
+    const auto& life = target.LifeRecord();
+    if (!invoke || !life || !life->object || (!target && !outlives)) return;
     invoke(target.Raw(), method.data(), wParam, lParam);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/core/Var.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 
 std::string Var::ToString() const {
     if (!box || !box->text) return {};
@@ -46,6 +48,14 @@ std::string OfRecord(const void* value) {
     char text[32];
     std::snprintf(text, sizeof text, "record@%p", value);
     return value ? text : "null";
+}
+
+std::string OfType(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return text;
 }
 
 }  // namespace VarText

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 class Var {
 public:
@@ -63,6 +64,7 @@ std::string Of(Vector3 value);
 std::string Of(const Object* value);
 std::string OfEnum(long long value);
 std::string OfRecord(const void* value);
+std::string OfType(const std::type_info& type);
 }  // namespace VarText
 
 template <class T>
@@ -74,8 +76,12 @@ std::string Var::TextOf(const std::any& value) {
         return VarText::OfEnum(static_cast<long long>(v));
     } else if constexpr (requires { VarText::Of(v); }) {
         return VarText::Of(v);
-    } else {
+    } else if constexpr (requires { v.get(); }) {
         return VarText::OfRecord(static_cast<const void*>(v.get()));
+    } else if constexpr (requires { v.ToString(); }) {
+        return v.ToString();
+    } else {
+        return VarText::OfType(typeid(T));
     }
 }
 

@@ -40,7 +40,6 @@ Engine::Engine(EngineSettings engineSettings) : settings(std::move(engineSetting
     Application::persistentDataPath = settings.dataFolder;
     Application::temporaryCachePath = settings.dataFolder.empty() ? "" : settings.dataFolder + "/cache";
     Random::InitState(settings.seed);
-    RunReset::ResetAll();
 
     scenes = std::make_unique<SceneSet>();
     routines = std::make_unique<RoutineScheduler>();
@@ -48,6 +47,8 @@ Engine::Engine(EngineSettings engineSettings) : settings(std::move(engineSetting
     build.Load(settings.assetsFolder);
     scenes->IndexSceneFiles(settings.assetsFolder);
     resources->Index(settings.assetsFolder + "/Resources");
+    // After the build list: some run-long state is looked up by layer name.
+    RunReset::ResetAll();
     if (!settings.prefsPath.empty()) PlayerPrefs::Open(settings.prefsPath);
 }
 

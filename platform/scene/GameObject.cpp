@@ -87,6 +87,22 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     return attached;
 }
 
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform& old = *transformComponent;
+    if (!old.children.empty() || isAwake) return;
+    replacement->owner = this;
+    replacement->localPosition = old.localPosition;
+    replacement->localRotation = old.localRotation;
+    replacement->localScale = old.localScale;
+    replacement->parentTransform = old.parentTransform;
+    Transform* made = replacement.get();
+    auto& siblings = old.parentTransform ? old.parentTransform->children : SceneRootTransforms();
+    for (Transform*& sibling : siblings)
+        if (sibling == &old) sibling = made;
+    components.front() = std::move(replacement);
+    transformComponent = made;
+}
+
 Component* GameObject::AddComponent(const std::string& typeName) {
     auto made = ComponentRegistry::Create(typeName);
     if (!made) {

@@ -75,6 +75,9 @@ public:
     std::vector<Transform*>& SceneRootTransforms() const;
     void Reparent(Transform* newParent);
     Component& AttachComponent(std::unique_ptr<Component> component);
+    // Gives an object being built a transform of another kind (a UI rectangle),
+    // keeping its local values; only before it has children.
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void MoveToScene(int handle);
 
 private:

@@ -1,0 +1,5 @@
+#include "framework/components/CameraBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CameraBehaviour, TransformBehaviour);

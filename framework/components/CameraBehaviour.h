@@ -1,0 +1,7 @@
+#pragma once
+// The camera rig component: the rig whose camera is tagged as the main camera
+// becomes the play object's main camera. Its tweens come with the camera components.
+
+#include "framework/components/TransformBehaviour.h"
+
+class CameraBehaviour : public TransformBehaviour {};

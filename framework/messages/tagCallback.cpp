@@ -1,0 +1,31 @@
+#include "framework/messages/tagCallback.h"
+
+tagCallback::tagCallback(const Callback& callback, Var w, Var l) { Set(callback, w, l); }
+
+void tagCallback::Set(const Callback& callback, Var w, Var l) {
+    if (!callback.IsSet()) return;
+    func = callback;
+    wParam = w;
+    lParam = l;
+}
+
+void tagCallback::Call(bool reset) {
+    if (!func.IsSet()) return;
+    // Copied first: the call may set this record anew.
+    const Callback call = func;
+    const Var w = wParam, l = lParam;
+    if (reset) Reset();
+    call(w, l);
+}
+
+void tagCallback::Reset() {
+    func = nullptr;
+    wParam = {};
+    lParam = {};
+}
+
+std::string tagCallback::ToString() const {
+    std::string text;
+    if (func.IsSet()) text += func.ToString();
+    return text + "( " + wParam.ToString() + ", " + lParam.ToString() + ")";
+}

@@ -1,0 +1,5 @@
+#include "framework/ui/CanvasBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CanvasBehaviour, RectTransformBehaviour);

@@ -1,0 +1,5 @@
+#include "framework/ui/Platform.h"
+
+#include "platform/loop/Application.h"
+
+bool Platform::IsEditor() { return Application::isEditor(); }

@@ -1,0 +1,3 @@
+#include "meta/missions/DailyMission.h"
+
+void DailyMission::OnAfterSceneLoadRuntimeMethod() {}

@@ -1,0 +1,33 @@
+#pragma once
+// Material: a shader name and named colour, number and texture properties. A copy
+// made from another material takes its shader and every property.
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+#include <map>
+#include <string>
+
+class Texture;
+
+class Material final : public Object {
+public:
+    explicit Material(std::string shader = "Standard") : shader(std::move(shader)) {}
+    Material(const Material& other);
+
+    [[nodiscard]] std::string GetName() const override { return name; }
+
+    std::string name;
+    std::string shader;
+    Color color{1, 1, 1, 1};
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> floats;
+    std::map<std::string, Ref<Texture>> textures;
+
+    void SetColor(const std::string& property, Color value);
+    [[nodiscard]] Color GetColor(const std::string& property) const;
+    void SetFloat(const std::string& property, float value) { floats[property] = value; }
+    [[nodiscard]] float GetFloat(const std::string& property) const;
+    void SetTexture(const std::string& property, Ref<Texture> value) { textures[property] = value; }
+};

@@ -1,0 +1,41 @@
+#include "platform/render/Texture.h"
+
+#include "platform/core/RunReset.h"
+#include "platform/loop/Screen.h"
+
+#include <algorithm>
+
+RenderTexture* RenderTexture::active = nullptr;
+
+namespace {
+const bool reset = RunReset::Register([] { RenderTexture::active = nullptr; });
+}
+
+Texture::Texture(int width, int height)
+    : pixelWidth(std::max(width, 1)), pixelHeight(std::max(height, 1)) {
+    pixels.assign(static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4, 0);
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool mips)
+    : Texture(width, height), format(textureFormat), mipChain(mips) {}
+
+void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
+    const RenderTexture* source = RenderTexture::active;
+    const int sourceWidth = source ? source->width() : Screen::width;
+    const int sourceHeight = source ? source->height() : Screen::height;
+    for (int row = 0; row < h; ++row) {
+        for (int column = 0; column < w; ++column) {
+            const int sx = x + column, sy = y + row, dx = destX + column, dy = destY + row;
+            if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) continue;
+            if (dx < 0 || dy < 0 || dx >= pixelWidth || dy >= pixelHeight) continue;
+            const size_t to = (static_cast<size_t>(dy) * pixelWidth + dx) * 4;
+            if (!source) {
+                std::fill_n(pixels.begin() + static_cast<long>(to), 3, uint8_t{0});
+                pixels[to + 3] = 255;
+                continue;
+            }
+            const size_t from = (static_cast<size_t>(sy) * source->width() + sx) * 4;
+            std::copy_n(source->pixels.begin() + static_cast<long>(from), 4, pixels.begin() + static_cast<long>(to));
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "stage/aim/GameCamera.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(GameCamera, CameraBehaviour);

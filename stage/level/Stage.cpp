@@ -1,0 +1,3 @@
+#include "stage/level/Stage.h"
+
+void Stage::Initialize() {}

@@ -1,0 +1,181 @@
+#include "framework/app/LoaderBase.h"
+
+#include "framework/app/ApplicationBehaviour.h"
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/PlayBehaviour.h"
+#include "framework/services/ABTest.h"
+#include "framework/services/TessellonEventListener.h"
+#include "framework/ui/CanvasBehaviour.h"
+#include "platform/loop/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/CrossPromotion.h"
+#include "platform/testing/TestEngine.h"
+#include "studio/ui/LogoScreen.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using testing::Contains;
+
+namespace {
+
+class StartupTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Boot();
+    }
+    // Starts the game on the current engine; level scenes not in the content yet load empty.
+    void Boot() {
+        SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
+            scene = nlohmann::json::parse(R"({"objects": []})");
+            return true;
+        });
+        game->engine().LoadFirstScene();
+    }
+    void RestartWith(const std::function<void()>& beforeBoot) {
+        game->Restart();
+        game->traces.clear();
+        beforeBoot();
+        Boot();
+    }
+    bool RunUntilStarted() {
+        return game->RunUntil([] { return ApplicationBehaviourBase::IsStartup() && ApplicationBehaviourBase::This->isStartup; }, 30);
+    }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(game->traces.begin(), game->traces.end(), line));
+    }
+    size_t IndexOf(const std::string& line) const {
+        return static_cast<size_t>(std::find(game->traces.begin(), game->traces.end(), line) - game->traces.begin());
+    }
+};
+
+TEST_F(StartupTest, AFreshStoreStartsAtTheFirstStageAndWritesTheEnds) {
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(3);
+    EXPECT_EQ(GameBehaviour::stageIndex, 0);
+    EXPECT_EQ(GameBehaviour::challengeIndex, 0);
+    EXPECT_EQ(GameBehaviour::tournamentIndex, -1);
+    EXPECT_EQ(GameBehaviour::hardLevelIndex, -1);
+    EXPECT_TRUE(PlayerPrefs::HasKey("EndStage"));
+    EXPECT_EQ(PlayerPrefs::GetInt("EndChallenge"), 12);
+    // The three scenes load in order; without a publisher-SDK listener the start runs
+    // right after the main UI has loaded, while the main scene is still loading.
+    ASSERT_LT(IndexOf("trace: scene-loaded 0 Startup"), IndexOf("trace: scene-loaded 1 MainUI"));
+    EXPECT_LT(IndexOf("trace: scene-loaded 1 MainUI"), IndexOf("trace: startup"));
+    EXPECT_THAT(game->traces, Contains("trace: scene-loaded 2 Main"));
+    EXPECT_EQ(Count("trace: startup"), 1);
+    // What the start leaves behind.
+    EXPECT_EQ(GameObject::FindObjectsOfType<LoaderBase>(true).size(), 0u);
+    ASSERT_TRUE(PlayBehaviourBase::This);
+    EXPECT_TRUE(PlayBehaviourBase::This->uiCanvas);
+    ASSERT_TRUE(PlayBehaviourBase::This->layerScene);
+    EXPECT_EQ(PlayBehaviourBase::This->layerScene->parent(), &ApplicationBehaviourBase::This->transform());
+    EXPECT_TRUE(ApplicationBehaviourBase::This->Game);
+    EXPECT_TRUE(ApplicationBehaviourBase::This->MessageQueue);
+    EXPECT_TRUE(ApplicationBehaviourBase::This->Assets);
+    EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
+    EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::NeverSleep);
+    EXPECT_TRUE(GameObject::FindObjectOfType<CrossPromotion>()) << "activated by the start";
+}
+
+TEST_F(StartupTest, APendingTournamentStartsOnlyWithItsSwitchOn) {
+    struct Row {
+        const char* name;
+        bool tournament;
+        bool wantTournamentScene;
+    };
+    for (const Row row : {Row{"switch on", true, true}, Row{"switch off", false, false}}) {
+        SCOPED_TRACE(row.name);
+        RestartWith([&] {
+            PlayerPrefs::SetInt("Tournament.Save", 3);
+            ABTest::Tournament = row.tournament;
+        });
+        ASSERT_TRUE(RunUntilStarted());
+        game->RunFrames(3);
+        EXPECT_EQ(GameBehaviour::tournamentIndex, 3);
+        EXPECT_EQ(SceneManager::GetSceneByBuildIndex(19).IsValid(), row.wantTournamentScene);
+        if (row.wantTournamentScene) {
+            EXPECT_EQ(GameBehaviour::currentStage.buildIndex(), 19);
+            EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 19);
+        }
+    }
+}
+
+TEST_F(StartupTest, APendingHardLevelWaitsWhileCombatIsOn) {
+    RestartWith([] {
+        PlayerPrefs::SetInt("HardLevel.Save", 12);
+        ABTest::HardLevel = true;
+    });
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(3);
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(28).IsValid());
+
+    RestartWith([] {
+        PlayerPrefs::SetInt("HardLevel.Save", 12);
+        ABTest::HardLevel = true;
+        ABTest::Combat = true;
+    });
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(3);
+    EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(28).IsValid());
+}
+
+TEST_F(StartupTest, TheStartRunsOncePerApplicationObject) {
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(2);
+    const int scenes = SceneManager::sceneCount();
+    ApplicationBehaviourBase::This->funcStartup({}, {});
+    game->RunFrames(3);
+    EXPECT_EQ(Count("trace: startup"), 1);
+    EXPECT_EQ(SceneManager::sceneCount(), scenes);
+}
+
+TEST_F(StartupTest, ALoaderMadeWhileTheApplicationExistsOnlyRereadsThePendingLevels) {
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(2);
+    PlayerPrefs::SetInt("Tournament.Save", 5);
+    PlayerPrefs::SetInt("HardLevel.Save", 2);
+    GameBehaviour::nMode = MODE::HARD_LEVEL;
+    const size_t objects = game->engine().ObjectCount();
+    Ref<Loader> late = &GameObject::Create("Late").AddComponent<Loader>();
+    game->RunFrames(2);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(GameBehaviour::tournamentIndex, 5);
+    EXPECT_EQ(GameBehaviour::hardLevelIndex, -1) << "kept while that mode runs";
+    EXPECT_EQ(game->engine().ObjectCount(), objects) << "no second application object";
+}
+
+TEST_F(StartupTest, ANegativeStoredIndexStartsFromZero) {
+    RestartWith([] { PlayerPrefs::SetInt("StageIndex", -7); });
+    game->RunFrames(1);
+    EXPECT_EQ(GameBehaviour::stageIndex, 0);
+    EXPECT_EQ(game->log.Count("stored [StageIndex] is -7"), 1);
+}
+
+TEST_F(StartupTest, WithAnSdkListenerThatNeverReportsTheGameWaits) {
+    RestartWith([] {});
+    game->RunFrames(1);   // the start-up scene is loaded
+    GameObject::Create("Sdk").AddComponent<TessellonEventListener>();
+    game->RunFrames(20);
+    EXPECT_THAT(game->traces, Contains("trace: scene-loaded 2 Main"));
+    EXPECT_EQ(Count("trace: startup"), 0);
+    EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
+}
+
+class LoaderElsewhereTest : public EngineTest {
+protected:
+    std::string Content() override { return TestContent("startup"); }
+};
+
+TEST_F(LoaderElsewhereTest, ALoaderInAnotherSceneLoadsTheStartUpSceneInstead) {
+    SceneManager::LoadScene("Elsewhere");
+    game->RunFrames(3);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Startup");
+    EXPECT_FALSE(ApplicationBehaviourBase::IsStartup());
+}
+
+}  // namespace

@@ -11,11 +11,12 @@ void tagCallback::Set(const Callback& callback, Var w, Var l) {
 
 void tagCallback::Call(bool reset) {
     if (!func.IsSet()) return;
-    // Copied first: the call may set this record anew.
+    // Copied first: the call may change this record while it runs; the reset that
+    // follows empties whatever it left.
     const Callback call = func;
     const Var w = wParam, l = lParam;
-    if (reset) Reset();
     call(w, l);
+    if (reset) Reset();
 }
 
 void tagCallback::Reset() {

@@ -25,6 +25,8 @@ public:
 
 class tagCameraTransform : public tagTransform {
 public:
+    using tagTransform::Contains;
+    using tagTransform::Set;
     float fieldOfView = 0.0f;
     // The transform defaults to the camera's own; nothing for a missing camera.
     void Set(const Camera* camera, const Transform* transform = nullptr);

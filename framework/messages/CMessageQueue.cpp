@@ -92,7 +92,7 @@ void CMessageQueue::Sort() {
 void CMessageQueue::SortDelay() { ExchangeSort([](const tagMessageQueue& r) { return r.delay; }); }
 void CMessageQueue::SortSkip() { ExchangeSort([](const tagMessageQueue& r) { return r.skip; }); }
 
-void CMessageQueue::Cancel(const Callback& func, Var wParam, Var lParam) {
+void CMessageQueue::Cancel(Callback func, Var wParam, Var lParam) {
     if (!func.IsSet()) return;
     std::erase_if(Messages, [&](const Record& record) {
         return record->CallBack == func && (wParam == nullptr || record->wParam == wParam) &&

@@ -30,7 +30,8 @@ public:
     void SortDelay();
     void SortSkip();
     // Removes the records of func whose given arguments are the very same references.
-    void Cancel(const Callback& func, Var wParam = {}, Var lParam = {});
+    // (func by value: it may be a queued record's own callback.)
+    void Cancel(Callback func, Var wParam = {}, Var lParam = {});
     // Whether a record of func is queued whose given arguments compare as Equals.
     [[nodiscard]] bool Is(const Callback& func, Var wParam = {}, Var lParam = {}) const;
     // The same reference; or the same text for strings; or the same value for bools.

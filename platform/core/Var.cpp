@@ -15,8 +15,12 @@ std::string Of(bool value) { return value ? "True" : "False"; }
 std::string Of(int value) { return std::to_string(value); }
 
 std::string Of(float value) {
+    // The shortest text that reads back as the same float.
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
     return text;
 }
 

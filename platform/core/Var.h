@@ -1,8 +1,9 @@
 #pragma once
 // Var: the game's untyped reference (the wParam and lParam of every deferred call).
-// Empty, or a shared reference to one boxed value. Copies share the box, so "the
-// very same reference" is the identity of the box; Var::Box makes a new box every
-// time, even for equal values.
+// Empty, or a shared reference to one boxed value. Copies share the box. "The very
+// same reference" is the identity of the box for values (Var::Box makes a new box
+// every time, even for equal numbers, flags or texts), and the identity of the
+// object itself for engine objects and shared records, which are references already.
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -35,14 +36,18 @@ public:
     // The boxed value's text ("" when empty).
     [[nodiscard]] std::string ToString() const;
 
-    // Same box.
-    bool operator==(const Var& other) const { return box == other.box; }
+    // The very same reference (see above).
+    bool operator==(const Var& other) const {
+        if (box == other.box) return true;
+        return box && other.box && box->identity && box->identity == other.box->identity;
+    }
     bool operator==(std::nullptr_t) const { return !box; }
 
 private:
     struct Boxed {
         std::any value;
         std::string (*text)(const std::any&) = nullptr;
+        const void* identity = nullptr;   // the object or record a reference boxes
     };
     std::shared_ptr<const Boxed> box;
 
@@ -90,9 +95,11 @@ Var Var::Box(T value) {
     Var var;
     auto boxed = std::make_shared<Boxed>();
     if constexpr (IsRef<T>::value) {
+        boxed->identity = static_cast<const void*>(static_cast<const Object*>(value.Raw()));
         boxed->value = Ref<Object>(value);
         boxed->text = &TextOf<Ref<Object>>;
     } else {
+        if constexpr (requires { value.get(); }) boxed->identity = static_cast<const void*>(value.get());
         boxed->value = std::move(value);
         boxed->text = &TextOf<T>;
     }

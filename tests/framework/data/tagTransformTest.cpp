@@ -149,7 +149,7 @@ TEST_F(TagTransformTest, AMissingCameraIsNeitherRecordedNorMatched) {
     record.Set(nullptr, parent);
     EXPECT_TRUE(record.Contains(&camera, child)) << "a missing camera records nothing";
     EXPECT_FALSE(record.Contains(nullptr, child));
-    EXPECT_FALSE(record.Contains(nullptr));
+    EXPECT_FALSE(record.Contains(static_cast<const Camera*>(nullptr)));
 }
 
 class TagFocusTest : public EngineTest {};

@@ -123,6 +123,15 @@ TEST_F(CMessageQueueTest, CancelMatchesArgumentsByReferenceAndIsByValue) {
     EXPECT_FALSE(queue->Is(flag, Var()));
 }
 
+TEST_F(CMessageQueueTest, CallsAboutOneObjectAreCancelledByThatObject) {
+    GameObject& member = GameObject::Create("Member");
+    MessageQueue::ON(a, Var::Box(Ref<GameObject>(&member)), {}, 5.0f);
+    MessageQueue::ON(a, Var::Box(Ref<GameObject>(listener->gameObject())), {}, 5.0f);
+    MessageQueue::Cancel(a, Var::Box(Ref<GameObject>(&member)));
+    ASSERT_EQ(queue->Messages.size(), 1u);
+    EXPECT_EQ(queue->Messages[0]->wParam.As<Ref<GameObject>>().Get(), &listener->gameObject());
+}
+
 TEST_F(CMessageQueueTest, ARecordWithoutACallbackIsDroppedSilently) {
     queue->ON(Var::Box(1), Var(), 0.0f, nullptr, 0);
     MessageQueue::ON(a);

@@ -119,3 +119,23 @@ TEST_F(CallbackTest, CallsThroughAndDoesNothingOnceItsObjectIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Var, ReferencesBoxedApartAreTheSameReferenceWhenTheyHoldTheSameRecord) {
+    auto record = std::make_shared<Record>();
+    EXPECT_TRUE(Var::Box(record) == Var::Box(record));
+    EXPECT_FALSE(Var::Box(record) == Var::Box(std::make_shared<Record>()));
+    EXPECT_FALSE(Var::Box(std::string("a")) == Var::Box(std::string("a"))) << "texts are values";
+    EXPECT_EQ(Var::Box(1234.567f).ToString(), "1234.567");
+    EXPECT_EQ(Var::Box(0.1f).ToString(), "0.1");
+}
+
+TEST_F(VarObjects, TheSameEngineObjectBoxedTwiceIsTheSameReference) {
+    GameObject& object = GameObject::Create("Twice");
+    GameObject& other = GameObject::Create("Other");
+    EXPECT_TRUE(Var::Box(Ref<GameObject>(&object)) == Var::Box(Ref<GameObject>(&object)));
+    EXPECT_FALSE(Var::Box(Ref<GameObject>(&object)) == Var::Box(Ref<GameObject>(&other)));
+}
+
+}  // namespace

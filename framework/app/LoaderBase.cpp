@@ -86,7 +86,7 @@ void LoaderBase::funcMainUI(Var wParam, Var) {
         }
     }
     LibraryBase::LoadScene(SceneLevel::Main);
-    DeviceManager::UseVibrate = Config::IsVibrate();
+    DeviceManager::UseVibrate(Config::IsVibrate());
     if (!TessellonEventListener::Is() && ApplicationBehaviourBase::IsStartup())
         ApplicationBehaviourBase::This->funcStartup({}, {});
     Startup();

@@ -1,0 +1,20 @@
+#pragma once
+// The studio library's abstract screen: shown and hidden by switching its object,
+// with optional callbacks after each.
+
+#include "platform/scene/Behaviour.h"
+
+#include <functional>
+
+class BaseScreen : public Behaviour {
+public:
+    std::function<void()> ShowAction;
+    std::function<void()> HideAction;
+
+    virtual void Init() = 0;
+    // Activates the screen's object, then runs ShowAction.
+    virtual void Show();
+    // Deactivates the screen's object, then runs HideAction.
+    virtual void Hide();
+    virtual void OnClickBackButton() = 0;
+};

@@ -4,4 +4,13 @@
 
 #include "framework/components/TransformBehaviour.h"
 
-class CameraBehaviour : public TransformBehaviour {};
+class Camera;
+
+class CameraBehaviour : public TransformBehaviour {
+public:
+    // The engine camera on the rig or below it (null when none).
+    [[nodiscard]] Camera* Get();
+
+private:
+    Ref<Camera> m_camera;
+};

@@ -76,6 +76,121 @@ public:
     static void ActiveScene(SceneLevel buildIndex);
     static void funcActiveScene(Var wParam, Var lParam);
 
+public:
+    // ---------------------------------------------------------------------------------
+    // Frame times, random values, arithmetic, text, colours, angles, files and paths.
+    // Text goes in and out as std::string, the empty text standing for "none" both ways.
+    // `Color` and `Random` name operations here, so inside this class the engine's
+    // colour type and random source are spelt ::Color and ::Random.
+    // ---------------------------------------------------------------------------------
+
+    // Frame times, each capped at 1/30 s, or at 1/60 s when harp is true.
+    [[nodiscard]] static float GetDeltaTime(float value, bool harp = false);
+    [[nodiscard]] static float GetDeltaTime(bool harp = false);
+    [[nodiscard]] static float GetFixedDeltaTime(bool harp = false);
+    [[nodiscard]] static float GetUnscaleDeltaTime(bool harp = false);
+    // The real time one physics step stands for: the step divided by the time scale
+    // (the step itself while the time scale is 0, when no step runs).
+    [[nodiscard]] static float GetUnscaleFixedDeltaTime(bool harp = false);
+    // This frame's time in target frames (1 when it took one target frame, 1/60 s when
+    // no target rate is set). Fixed by the first call of a frame, whichever clock it
+    // asks for; unchanged while game time stands still.
+    static float DeltaTime(bool UnscaleTime = false);
+    static inline float lastDeltaTime = 0.0f;   // game time of the last computation
+    static inline float deltaTime = 0.0f;       // the last result
+
+    // Random values from the engine's one random source; every bound is included.
+    static float Random(float min, float max);   // either order
+    static float Random(Vector2 range);
+    static int Random(int min, int max);          // either order
+    // Each bound first truncated toward zero.
+    static int RandomInt(Vector2 range);
+    // A percent chance: true with probability value / 100 (never at 0 or less, always
+    // at 100 or more). Always takes one draw, so the sequence does not depend on value.
+    static bool Random(int value);
+    // A magnitude as Random(min, max), then a second draw negates it half the time.
+    static float BothRandom(float min, float max);
+    static float BothRandom(float value);
+
+    // Arithmetic.
+    [[nodiscard]] static float Divide(float value1, float value2);   // 0 when value2 is 0
+    [[nodiscard]] static float Dividef(int value1, int value2);      // in float; 0 when value2 is 0
+    [[nodiscard]] static float Limit(float fMin, float fMax, float value);   // bounds in either order
+    // nMin when nMin is above nMax.
+    [[nodiscard]] static int Limit(int nMin, int nMax, int value);
+    // The layer mask bit (index AND 31), as the int with that bit pattern.
+    [[nodiscard]] static int Shift(int index);
+    [[nodiscard]] static int BoolenToInt(bool value);
+    [[nodiscard]] static bool IntToBoolean(int value);
+
+    // Text tests.
+    [[nodiscard]] static bool Is(const std::string& value);
+    // A signed 32-bit integer, surrounding white space and one leading sign allowed.
+    [[nodiscard]] static bool IsNumber(const std::string& value);
+    // IsNumber, or only digits, "." and "-" with at most one "." and the first "-", if
+    // any, in front.
+    [[nodiscard]] static bool IsSingle(const std::string& value);
+
+    // Formatting.
+    // Digits in groups of three joined by ",", "-" in front when negative.
+    [[nodiscard]] static std::string NumberFormat(int value);
+    // The text cut from the right into groups of unit characters joined by ","; a
+    // leading sign stays in front of the groups. A unit below 1 leaves the text as it is.
+    [[nodiscard]] static std::string NumberFormat(const std::string& value, int unit = 3);
+    // The value's text in groups of three.
+    [[nodiscard]] static std::string NumberFormat(const Var& value);
+    // The whole part in groups of three; below 100 in magnitude, "." and two digits of
+    // hundredths follow unless these are 0 (rounded half to even, carrying into the
+    // whole part; -0.5 gives -0.50). Not-a-number gives "0".
+    [[nodiscard]] static std::string NumberFormat(float value);
+    // The text zero-filled on the left to length characters (longer text unchanged);
+    // a leading "-" stays in front of the zeros, so -5 with length 3 gives -05.
+    [[nodiscard]] static std::string LetterWord(const std::string& value, int length);
+    [[nodiscard]] static std::string LetterWord(int value, int length);
+    // The value rounded down first.
+    [[nodiscard]] static std::string LetterWord(float value, int length);
+
+    // Colours, channels 0..1.
+    [[nodiscard]] static ::Color Color(int r, int g, int b, float a = 1.0f);   // bytes 0..255
+    // The colour with alpha a (0 for a at or below 0).
+    [[nodiscard]] static ::Color Color(::Color color, float a);
+    // Six upper-case hexadecimal digits "RRGGBB" without "#"; missing pairs give 0,
+    // the empty text transparent black.
+    [[nodiscard]] static ::Color Color(const std::string& value, float a = 1.0f);
+    // The first two hexadecimal digits as a number (one digit: its value; none: 0).
+    [[nodiscard]] static int HexToDec(const std::string& code);
+    // "1".."9" and "A".."F" give 1..15; anything else 0 (lower case included).
+    [[nodiscard]] static int HexToDecByte(const std::string& value);
+    // Two digits: value / 16 then value % 16.
+    [[nodiscard]] static std::string DecToHex(int value);
+    // "1".."9", "A".."F" for 1..15; "0" otherwise.
+    [[nodiscard]] static std::string DecToHexByte(int value);
+
+    // Angles in radians, 0 to under 2 pi: 0 along +x, growing toward +y. A zero vector
+    // has no direction and answers 0.
+    [[nodiscard]] static float GetAngle(Vector2 vector);
+    [[nodiscard]] static float GetAngle(float x1, float y1);
+    // From the first point to the second with y counted downward: the vector
+    // (x2 - x1, y1 - y2).
+    [[nodiscard]] static float GetAngle(float x1, float y1, float x2, float y2);
+
+    // Files and paths ("/" separated; "\" read as "/" where noted).
+    [[nodiscard]] static bool IsFile(const std::string& filepath);
+    // Lower-case text after the last "." before any "?"; without ".", that whole part.
+    [[nodiscard]] static std::string Ext(const std::string& filepath);
+    // The text after the last "/" or "\".
+    [[nodiscard]] static std::string GetFileNameExt(const std::string& filepath);
+    // GetFileNameExt without its extension (unchanged without "." or ending in ".").
+    [[nodiscard]] static std::string GetFileName(const std::string& filepath);
+    // The folder part with its trailing separator.
+    [[nodiscard]] static std::string GetPath(const std::string& filepath);
+    // The text before the "." that starts Ext (any "?" part goes with it); none when
+    // there is no such "." or nothing is left.
+    [[nodiscard]] static std::string RemoveExt(const std::string& filepath);
+    // Creates every missing folder along the path ("file://" removed, "\" read as
+    // "/", empty leading parts skipped).
+    static void CreateDirectory(const std::string& path);
+
 private:
     static bool LoadFound(Scene found, const Callback& func, Var wParam, Var lParam);
     static bool Request(int buildIndex, const std::string& sceneName, const Callback& func, Var wParam, Var lParam);

@@ -1,6 +1,7 @@
 #include "platform/backend/HeadlessRunner.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
 
@@ -104,6 +105,7 @@ EngineSettings HeadlessRunner::SettingsFor(const RunOptions& options, const std:
 int HeadlessRunner::Run(const RunOptions& options, const std::string& executablePath) {
     Trace::SetEnabled(options.trace);
     Engine engine(SettingsFor(options, executablePath));
+    InputSystem input(engine);
     if (!engine.LoadFirstScene()) return 1;
     const bool limited = options.frames >= 0 || options.seconds >= 0;
     const float frameSeconds = engine.Settings().frameSeconds;

@@ -2,6 +2,7 @@
 
 #include "platform/content/ResourceCache.h"
 #include "platform/core/Log.h"
+#include "platform/core/Var.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -40,9 +41,9 @@ GameObject* GameObjectOf(Object* object) {
     return nullptr;
 }
 
-Object* LoadResource(const std::string& path, const std::function<Object*(Object*)>& pick) {
+Object* LoadResource(const std::string& path, const std::function<Object*(Object*)>& pick, const std::type_info& wanted) {
     if (!Engine::Exists()) return nullptr;
-    return Engine::Current().Resources().Load(path, pick, "the field's type");
+    return Engine::Current().Resources().Load(path, pick, VarText::OfType(wanted).c_str());
 }
 
 }  // namespace RefResolve

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +60,7 @@ private:
 namespace RefResolve {
 Object* ComponentOf(Object* object, const std::function<bool(Object*)>& isWanted);
 GameObject* GameObjectOf(Object* object);
-Object* LoadResource(const std::string& path, const std::function<Object*(Object*)>& pick);
+Object* LoadResource(const std::string& path, const std::function<Object*(Object*)>& pick, const std::type_info& wanted);
 }  // namespace RefResolve
 
 template <class T, class Enable = void>
@@ -167,8 +168,8 @@ struct FieldCodec<Ref<T>> {
             return true;
         }
         if (const auto asset = value.find("asset"); asset != value.end() && asset->is_string()) {
-            Object* loaded = RefResolve::LoadResource(asset->get<std::string>(),
-                                                      [](Object* object) -> Object* { return Pick(object); });
+            Object* loaded = RefResolve::LoadResource(
+                asset->get<std::string>(), [](Object* object) -> Object* { return Pick(object); }, typeid(T));
             out = Ref<T>(loaded ? Pick(loaded) : nullptr);
             return true;
         }

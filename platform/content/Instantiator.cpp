@@ -26,8 +26,7 @@ GameObject& CopyTree(const GameObject& original, Transform* parent, int sceneHan
     const Transform& from = original.transform();
     if (const auto* rect = dynamic_cast<const RectTransform*>(&from)) {
         auto made = std::make_unique<RectTransform>();
-        made->anchoredPosition = rect->anchoredPosition;
-        made->sizeDelta = rect->sizeDelta;
+        made->CopyLayoutFrom(*rect);
         copy.ReplaceTransform(std::move(made));
     }
     Transform& to = copy.transform();

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
@@ -114,25 +115,44 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
         context.Warn("object [" + context.objectName + "]: \"transform\" is not a JSON object; ignored");
         return;
     }
+    auto* rect = dynamic_cast<RectTransform*>(&transform);
+    // A rectangle's anchors, pivot and sizes are read first and its anchored position
+    // last (from "anchoredPosition", else from the x and y of "position"), so it is
+    // measured against the final anchors.
+    std::optional<Vector2> anchored;
+    bool hasAnchored = false;
     for (const auto& [key, item] : value.items()) {
         bool ok = true;
         if (key == "position") {
             ok = FieldCodec<Vector3>::Read(transform.localPosition, item, context);
+            if (ok && rect && !hasAnchored) anchored = Vector2(transform.localPosition);
         } else if (key == "rotation") {
             ok = FieldCodec<Quaternion>::Read(transform.localRotation, item, context);
         } else if (key == "scale") {
             if (item.is_number()) transform.localScale = Vector3(item.get<float>());
             else ok = FieldCodec<Vector3>::Read(transform.localScale, item, context);
-        } else if (auto* rect = dynamic_cast<RectTransform*>(&transform); rect && key == "anchoredPosition") {
-            ok = FieldCodec<Vector2>::Read(rect->anchoredPosition, item, context);
+        } else if (rect && key == "anchoredPosition") {
+            Vector2 read{0.0f};
+            ok = FieldCodec<Vector2>::Read(read, item, context);
+            if (ok) {
+                anchored = read;
+                hasAnchored = true;
+            }
         } else if (rect && key == "sizeDelta") {
             ok = FieldCodec<Vector2>::Read(rect->sizeDelta, item, context);
+        } else if (rect && key == "anchorMin") {
+            ok = FieldCodec<Vector2>::Read(rect->anchorMin, item, context);
+        } else if (rect && key == "anchorMax") {
+            ok = FieldCodec<Vector2>::Read(rect->anchorMax, item, context);
+        } else if (rect && key == "pivot") {
+            ok = FieldCodec<Vector2>::Read(rect->pivot, item, context);
         } else {
             context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
             continue;
         }
         if (!ok) context.Warn("object [" + context.objectName + "]: transform [" + key + "] is malformed; kept its default");
     }
+    if (rect && anchored) rect->SetAnchoredPosition(*anchored);
 }
 
 void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list) {

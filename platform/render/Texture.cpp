@@ -1,15 +1,44 @@
 #include "platform/render/Texture.h"
 
+#include "platform/content/ResourceCache.h"
+#include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Screen.h"
 
 #include <algorithm>
-
-RenderTexture* RenderTexture::active = nullptr;
+#include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace {
-const bool reset = RunReset::Register([] { RenderTexture::active = nullptr; });
+
+const bool reset = RunReset::Register([] { RenderTexture::active.Reset(); });
+
+// Largest side a render texture of the content may ask for.
+constexpr int maximumSide = 8192;
+
+int ReadSide(const nlohmann::json& document, const char* key, int fallback) {
+    const auto it = document.find(key);
+    if (it == document.end() || !it->is_number_integer()) return fallback;
+    return static_cast<int>(std::clamp<long long>(it->get<long long>(), 0, maximumSide));
 }
+
+const bool renderTextureKind = ResourceCache::RegisterKind(
+    "rendertexture", [](const nlohmann::json& document, const std::string& file) -> std::unique_ptr<Object> {
+        const int width = document.is_object() ? ReadSide(document, "width", 0) : 0;
+        const int height = document.is_object() ? ReadSide(document, "height", 0) : 0;
+        if (width < 1 || height < 1) {
+            Log::Error("Resources: [%s] render texture needs a whole width and height from 1 to %d; nothing loaded",
+                       file.c_str(), maximumSide);
+            return nullptr;
+        }
+        auto texture = std::make_unique<RenderTexture>(width, height, ReadSide(document, "depth", 24));
+        // "Preview.rendertexture.json" is named "Preview".
+        const std::string fileName = std::filesystem::path(file).filename().string();
+        texture->name = fileName.substr(0, fileName.find('.'));
+        return texture;
+    });
+
+}  // namespace
 
 Texture::Texture(int width, int height)
     : pixelWidth(std::max(width, 1)), pixelHeight(std::max(height, 1)) {
@@ -20,7 +49,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool mi
     : Texture(width, height), format(textureFormat), mipChain(mips) {}
 
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
-    const RenderTexture* source = RenderTexture::active;
+    const RenderTexture* source = RenderTexture::active.Get();
     const int sourceWidth = source ? source->width() : Screen::width;
     const int sourceHeight = source ? source->height() : Screen::height;
     for (int row = 0; row < h; ++row) {

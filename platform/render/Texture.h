@@ -1,9 +1,15 @@
 #pragma once
 // Textures: an RGBA image in memory (Texture2D) and a render target (RenderTexture).
 // Screen reads take the pixels of the active render target, or of the screen when
-// none is set (headless, the screen reads as black).
+// none is set. Headless nothing is drawn: the screen reads as opaque black of the
+// screen's size, and a render texture keeps whatever pixels it holds (transparent
+// black when new).
+//
+// Content names a render texture as a resource "<path>.rendertexture.json":
+//   { "width": 512, "height": 512, "depth": 24 }
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +37,8 @@ class Texture2D final : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
     // Copies the area (x, y, w, h) of the active render target (or the screen) to
-    // (destX, destY) of this texture; parts outside either are left alone.
+    // (destX, destY) of this texture, rows from the bottom; parts outside either
+    // are left alone.
     void ReadPixels(int x, int y, int w, int h, int destX, int destY);
     // Uploads the pixels (a count of uploads is kept for tests).
     void Apply() { ++applied; }
@@ -43,7 +50,12 @@ public:
 
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height) {}
-    // The render target that drawing and screen reads use; null for the screen.
-    static RenderTexture* active;
+    // `depth`: bits of the depth buffer (0 for none).
+    RenderTexture(int width, int height, int depth = 24) : Texture(width, height), depth(depth) {}
+
+    int depth;
+
+    // The render target that drawing and screen reads use; empty for the screen.
+    // A texture that is released reads as the screen again.
+    static inline Ref<RenderTexture> active;
 };

@@ -134,6 +134,7 @@ void GameObject::Reparent(Transform* newParent) {
     } else {
         SceneRootTransforms().push_back(&self);
     }
+    self.ParentChanged();
     ApplyActivity();
 }
 

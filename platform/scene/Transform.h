@@ -66,6 +66,11 @@ public:
     void Rotate(Vector3 eulerDegrees, bool relativeToWorld = false);
     void Translate(Vector3 offset, bool relativeToWorld = false);
 
+protected:
+    // Runs after the object moved under another parent (before the activation
+    // callbacks of the move); the local values are still the old ones.
+    virtual void ParentChanged() {}
+
 private:
     friend class GameObject;
     friend class Engine;

@@ -1,5 +1,7 @@
 #include "platform/testing/TestEngine.h"
 
+#include "platform/input/InputSystem.h"
+
 #include <atomic>
 #include <filesystem>
 #include <unistd.h>
@@ -47,10 +49,11 @@ TestEngine::TestEngine(const std::string& contentFolder, EngineSettings engineSe
     prefsPath = folder + "/data/prefs.sqlite";
     settings.prefsPath = prefsPath;
     traceSink = Trace::AddSink([this](const std::string& line) { traces.push_back(line); });
-    running = std::make_unique<Engine>(settings);
+    StartEngine();
 }
 
 TestEngine::~TestEngine() {
+    inputSystem.reset();
     running.reset();
     Trace::RemoveSink(traceSink);
     std::error_code error;
@@ -75,8 +78,16 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void TestEngine::Restart() {
+    inputSystem.reset();
     running.reset();
+    input.Clear();
+    StartEngine();
+}
+
+void TestEngine::StartEngine() {
     running = std::make_unique<Engine>(settings);
+    inputSystem = std::make_unique<InputSystem>(*running);
+    inputSystem->Attach(input);
 }
 
 void EngineTest::SetUp() { game = std::make_unique<TestEngine>(Content()); }

@@ -1,8 +1,9 @@
 #pragma once
 // Test fixtures: an engine on a content folder with a temporary preference file,
-// the log and the trace lines captured, and frames stepped on demand.
+// scripted input, the log and the trace lines captured, and frames stepped on demand.
 
 #include "platform/core/Log.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/loop/Engine.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ private:
     int sinkId;
 };
 
+class InputSystem;
+
 class TestEngine {
 public:
     explicit TestEngine(const std::string& contentFolder, EngineSettings settings = {});
@@ -57,12 +60,17 @@ public:
 
     LogCapture log;
     std::vector<std::string> traces;
+    // Touches, mouse and keys played into the engine; emptied by Restart.
+    ScriptedInput input;
 
 private:
+    void StartEngine();
+
     EngineSettings settings;
     std::string folder;
     std::string prefsPath;
     std::unique_ptr<Engine> running;
+    std::unique_ptr<InputSystem> inputSystem;
     int traceSink;
 };
 

@@ -1,11 +1,74 @@
 #pragma once
-// RectTransform: the transform of a UI element. Placement (anchors, pivot, size)
-// comes with the UI canvas; for now it is a transform that says it is a UI rectangle.
+// RectTransform: the transform of a UI element, a rectangle placed in its parent's
+// rectangle by anchors, a pivot, an anchored position and a size delta.
+//
+// In the parent's local space, with P the parent's rectangle (an empty rectangle at
+// the origin when the parent is no RectTransform):
+//   size             = P.size * (anchorMax - anchorMin) + sizeDelta
+//   reference point  = P.min + P.size * (anchorMin + (anchorMax - anchorMin) * pivot)
+//   localPosition.xy = reference point + anchoredPosition
+// and the element's own rectangle has the pivot at its local origin.
+//
+// localPosition stays the one stored truth: the anchored position is read from it
+// against the reference point last applied, so writing the world position through
+// Transform::SetPosition moves the anchored position with it, and setting the
+// anchored position moves localPosition at once. When the reference point moves
+// (the parent's rectangle, or this element's anchors or pivot, change) the element
+// keeps its anchored position: its localPosition follows at the next layout
+// refresh (every frame before the UI events, Canvas::ForceUpdateCanvases, the
+// element's creation), and SetAnchoredPosition and the offset setters first bring
+// the element and the rectangles above it up to date.
+// Moved under another parent it keeps its anchored position, unless the move keeps
+// the world position (SetParent with worldPositionStays).
 
+#include "platform/core/Geometry.h"
 #include "platform/scene/Transform.h"
 
 class RectTransform : public Transform {
 public:
-    Vector2 anchoredPosition{0.0f};
-    Vector2 sizeDelta{100.0f, 100.0f};
+    enum class Axis { Horizontal, Vertical };
+
+    Vector2 anchorMin{0.5f};            // fractions of the parent's rectangle
+    Vector2 anchorMax{0.5f};
+    Vector2 pivot{0.5f};                // fractions of this rectangle
+    Vector2 sizeDelta{100.0f, 100.0f};  // size beyond the span of the anchors
+
+    // The pivot's offset from the reference point.
+    [[nodiscard]] Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+    // The anchored position with the local z.
+    [[nodiscard]] Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 value);
+    // The lower-left and upper-right corners relative to the anchors' corners.
+    [[nodiscard]] Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    [[nodiscard]] Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 value);
+    // Changes sizeDelta so that the rectangle has `size` along the axis.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The rectangle in local space (computed from the sizes up the chain, always current).
+    [[nodiscard]] Rect rect() const;
+    // Bottom-left, top-left, top-right, bottom-right, in local or world space.
+    void GetLocalCorners(Vector3 corners[4]) const;
+    void GetWorldCorners(Vector3 corners[4]) const;
+
+    // Moves localPosition after a change of the reference point, keeping the
+    // anchored position (the layout refresh calls it).
+    void RefreshPlacement();
+    // The same for every RectTransform above this one, top first, then this one.
+    void RefreshPlacementChain();
+
+    // Engine internals: copies the anchor model (not the local values) for Instantiate.
+    void CopyLayoutFrom(const RectTransform& other);
+
+protected:
+    void EngineCreated() override;
+    void ParentChanged() override;
+
+private:
+    [[nodiscard]] Vector2 ParentSize() const;
+    [[nodiscard]] Vector2 ReferencePoint() const;
+
+    Vector2 appliedReference{0.0f};   // the reference point localPosition was last placed against
 };

@@ -8,6 +8,7 @@
 #include "platform/loop/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
 #include "studio/ui/CommonUI.h"
 
 #include <algorithm>
@@ -74,7 +75,9 @@ float DeviceManager::ConvertScreenToCanvas(float screenLength) {
 }
 
 float DeviceManager::ScaleCanvasLengthReferenceToDevice(float referenceLength) {
-    return CommonUI::RectSize().y / CommonUI::ReferenceResolution().y * referenceLength;
+    const CanvasScaler* scaler = CommonUI::CanvasScaler();
+    if (!scaler) return 0.0f;
+    return CommonUI::RectSize().y / scaler->referenceResolution.y * referenceLength;
 }
 
 bool DeviceManager::GetAndroidVersionNum(int& version) {

@@ -1,0 +1,167 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+#include <cmath>
+
+namespace {
+
+std::vector<Ref<Canvas>> active;
+const bool reset = RunReset::Register([] { active.clear(); });
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
+
+bool HasEnabledCanvas(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->enabled();
+}
+
+void SetWorldScale(RectTransform& area, float scale) {
+    const Transform* parent = area.parent();
+    const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
+    for (int i = 0; i < 3; ++i) area.localScale[i] = parentScale[i] != 0.0f ? scale / parentScale[i] : scale;
+}
+
+// Puts the rectangle at a world pose with a uniform world scale.
+void SetWorldPose(RectTransform& area, Vector3 position, Quaternion rotation, float scale) {
+    area.SetPosition(position);
+    area.SetRotation(rotation);
+    SetWorldScale(area, scale);
+}
+
+// Placement of every rectangle from `at` down, with the layout groups on the way.
+void RefreshNode(Transform& at) {
+    if (auto* area = dynamic_cast<RectTransform*>(&at)) {
+        area->RefreshPlacement();
+        if (GridLayoutGroup* grid = at.GetComponent<GridLayoutGroup>(); grid && grid->isActiveAndEnabled())
+            grid->Arrange();
+    }
+    for (Transform* child : at.Children()) RefreshNode(*child);
+}
+
+void CollectGraphics(const GameObject& object, std::vector<Graphic*>& found, bool isTop) {
+    if (!object.activeInHierarchy()) return;
+    if (!isTop) {
+        const Canvas* nested = object.GetComponent<Canvas>();
+        if (nested && !nested->enabled()) return;
+    }
+    for (const auto& component : object.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsAlive() && graphic->enabled())
+            found.push_back(graphic);
+    for (const Transform* child : object.transform().Children()) CollectGraphics(child->gameObject(), found, false);
+}
+
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* at = transform().parent(); at; at = at->parent())
+        if (HasEnabledCanvas(at->gameObject())) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* found = const_cast<Canvas*>(this);
+    for (const Transform* at = transform().parent(); at; at = at->parent())
+        if (HasEnabledCanvas(at->gameObject())) found = at->gameObject().GetComponent<Canvas>();
+    return found;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) return 1.0f;
+    const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1.0f;
+    return scaler->ScaleFactorFor(ScreenSize());
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> found;
+    CollectGraphics(gameObject(), found, true);
+    return found;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : ActiveCanvases())
+        if (canvas->isRootCanvas())
+            if (RectTransform* area = canvas->rectTransform()) RefreshTree(*area);
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::erase_if(active, [](const Ref<Canvas>& canvas) { return !canvas; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(active.size());
+    for (const Ref<Canvas>& canvas : active)
+        if (canvas->isActiveAndEnabled()) canvases.push_back(canvas.Get());
+    return canvases;
+}
+
+void Canvas::RefreshTree(RectTransform& top) {
+    if (!top.IsAlive()) return;
+    top.RefreshPlacement();
+    const Canvas* canvas = top.GetComponent<Canvas>();
+    if (canvas && canvas->enabled() && canvas->isRootCanvas()) canvas->PlaceRoot(top);
+    RefreshNode(top);
+}
+
+void Canvas::PlaceRoot(RectTransform& area) const {
+    if (renderMode == RenderMode::WorldSpace) return;
+    const Vector2 screen = ScreenSize();
+    const float scale = scaleFactor();
+    const Vector2 size = screen / scale;
+    area.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+    area.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+
+    const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+    const float viewHeight = !camera ? 0.0f
+                             : camera->orthographic
+                                 ? 2.0f * camera->orthographicSize
+                                 : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float unit = viewHeight / size.y;   // world units per canvas unit
+    // Without a camera, or with no usable view (a perspective camera at a plane
+    // distance of 0 or less), the canvas is an overlay.
+    if (!std::isfinite(unit) || unit <= 0.0f) {
+        SetWorldPose(area, Vector3(screen * area.pivot, 0.0f), Rotation::Identity(), scale);
+        return;
+    }
+    const Transform& eye = camera->transform();
+    if (eye.IsChildOf(area)) {
+        SetWorldScale(area, unit);
+        return;
+    }
+    const Quaternion turn = eye.rotation();
+    const Vector3 centre = eye.position() + turn * Vector3(0.0f, 0.0f, planeDistance);
+    const Vector2 fromCentre = (area.pivot - Vector2(0.5f)) * Vector2(viewHeight * screen.x / screen.y, viewHeight);
+    SetWorldPose(area, centre + turn * Vector3(fromCentre, 0.0f), turn, unit);
+}
+
+void Canvas::OnCreated() {
+    if (!rectTransform())
+        Log::Warning("Canvas: [%s] has a plain transform; give its object a \"rectTransform\" in content. Not laid out",
+                     name().c_str());
+}
+
+void Canvas::OnActivated() {
+    UiSystem::Install();
+    std::erase_if(active, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Raw() == this; });
+    active.emplace_back(this);
+    if (RectTransform* area = rectTransform()) RefreshTree(*area);
+}
+
+void Canvas::OnDeactivated() {
+    std::erase_if(active, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Raw() == this; });
+}
+
+REGISTER_COMPONENT(Canvas, Behaviour, FIELD(Canvas, renderMode), FIELD(Canvas, worldCamera),
+                   FIELD(Canvas, planeDistance), FIELD(Canvas, sortingOrder));

@@ -1,0 +1,67 @@
+#pragma once
+// Canvas: the root of a UI tree. A root canvas (no enabled canvas above it) sizes
+// its RectTransform to the screen in canvas units (pixels divided by the scale
+// factor of its CanvasScaler) and places it:
+// - ScreenSpaceOverlay: world units are screen pixels; the canvas's lower-left
+//   corner is at pixel (0, 0) and its scale is the scale factor;
+// - ScreenSpaceCamera: the canvas faces `worldCamera` at `planeDistance` in front
+//   of it, scaled so that its rectangle fills the camera's view (the screen's
+//   aspect; the camera's vertical field of view, or its orthographic size). A
+//   camera that lies below the canvas would move with it, so such a canvas keeps
+//   its place and is only scaled (as at `planeDistance`). Without a camera it
+//   behaves as an overlay;
+// - WorldSpace: placed and sized by content like any rectangle.
+// The layout (this placement, every anchored rectangle below, layout groups) is
+// refreshed every frame at the UI step before the events are delivered, when a
+// canvas or any rectangle below it is created or enabled, and on
+// ForceUpdateCanvases. A nested canvas is an ordinary rectangle of its root's tree.
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+
+#include <vector>
+
+class Camera;
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // ScreenSpaceCamera: the camera the canvas fills. WorldSpace: the camera
+    // pointer casts look through (null: the main camera).
+    Ref<Camera> worldCamera;
+    float planeDistance = 100.0f;   // ScreenSpaceCamera, world units in front of the camera
+    int sortingOrder = 0;           // root canvases: higher draws later, in front
+
+    // No enabled canvas above this one.
+    [[nodiscard]] bool isRootCanvas() const;
+    // The topmost enabled canvas at or above this one.
+    [[nodiscard]] Canvas* rootCanvas() const;
+    // Screen pixels per canvas unit of the root canvas (its CanvasScaler's, else 1;
+    // 1 for world-space canvases).
+    [[nodiscard]] float scaleFactor() const;
+    // Null (logged once at creation) when the object was given a plain transform.
+    [[nodiscard]] RectTransform* rectTransform() const;
+    // The enabled graphics of active objects below this canvas, in draw order
+    // (depth first, parents before children, earlier siblings first).
+    [[nodiscard]] std::vector<Graphic*> GraphicsInDrawOrder() const;
+
+    // Lays out every active canvas now.
+    static void ForceUpdateCanvases();
+
+    // Engine internals. Active canvases in the order they became active.
+    static std::vector<Canvas*> ActiveCanvases();
+    // Refreshes the layout from `top` down; places `top` first when it holds a root canvas.
+    static void RefreshTree(RectTransform& top);
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void PlaceRoot(RectTransform& area) const;
+};

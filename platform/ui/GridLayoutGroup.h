@@ -1,0 +1,45 @@
+#pragma once
+// GridLayoutGroup: places the active children of its rectangle in a grid of equal
+// cells, in child order, from `startCorner` along `startAxis`. Each child is
+// anchored at the upper-left corner and sized to `cellSize`. The column count comes
+// from the constraint (or, Flexible, from as many cells as fit the width); the grid
+// as a whole sits in the padded rectangle as `childAlignment` says. The layout runs
+// with every layout refresh (see Canvas.h).
+
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/TextAnchor.h"
+
+template <class R>
+struct RecordFields;
+
+// Insets from the edges of a rectangle, canvas units.
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    [[nodiscard]] int horizontal() const { return left + right; }
+    [[nodiscard]] int vertical() const { return top + bottom; }
+
+    static void Describe(RecordFields<RectOffset>& fields);
+};
+
+class GridLayoutGroup : public Behaviour {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    RectOffset padding;
+    Vector2 cellSize{100.0f, 100.0f};
+    Vector2 spacing{0.0f, 0.0f};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;   // columns or rows for the fixed constraints; at least 1
+
+    // Lays the children out now.
+    void Arrange();
+};

@@ -1,0 +1,110 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+
+#include <vector>
+
+namespace {
+const RectTransform* RectParent(const Transform& transform) {
+    return dynamic_cast<const RectTransform*>(transform.parent());
+}
+}  // namespace
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* parentRect = RectParent(*this);
+    return parentRect ? parentRect->rect().size() : Vector2(0.0f);
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::ReferencePoint() const {
+    const RectTransform* parentRect = RectParent(*this);
+    if (!parentRect) return Vector2(0.0f);
+    const Rect area = parentRect->rect();
+    return area.position() + area.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition) - appliedReference; }
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    RefreshPlacementChain();
+    localPosition.x = appliedReference.x + value.x;
+    localPosition.y = appliedReference.y + value.y;
+}
+
+Vector3 RectTransform::anchoredPosition3D() const { return Vector3(anchoredPosition(), localPosition.z); }
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+    SetAnchoredPosition(Vector2(value));
+    localPosition.z = value.z;
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 change = value - offsetMin();
+    sizeDelta -= change;
+    SetAnchoredPosition(anchoredPosition() + change * (Vector2(1.0f) - pivot));
+}
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta * (Vector2(1.0f) - pivot); }
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 change = value - offsetMax();
+    sizeDelta += change;
+    SetAnchoredPosition(anchoredPosition() + change * pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    sizeDelta[i] = size - ParentSize()[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    const Rect area = rect();
+    corners[0] = Vector3(area.xMin(), area.yMin(), 0.0f);
+    corners[1] = Vector3(area.xMin(), area.yMax(), 0.0f);
+    corners[2] = Vector3(area.xMax(), area.yMax(), 0.0f);
+    corners[3] = Vector3(area.xMax(), area.yMin(), 0.0f);
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    const glm::mat4 toWorld = localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) corners[i] = Vector3(toWorld * Vector4(corners[i], 1.0f));
+}
+
+void RectTransform::RefreshPlacement() {
+    const Vector2 fresh = ReferencePoint();
+    if (fresh == appliedReference) return;
+    localPosition.x += fresh.x - appliedReference.x;
+    localPosition.y += fresh.y - appliedReference.y;
+    appliedReference = fresh;
+}
+
+void RectTransform::RefreshPlacementChain() {
+    std::vector<RectTransform*> chain;
+    for (Transform* at = this; at; at = at->parent())
+        if (auto* rectAt = dynamic_cast<RectTransform*>(at)) chain.push_back(rectAt);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshPlacement();
+}
+
+void RectTransform::CopyLayoutFrom(const RectTransform& other) {
+    anchorMin = other.anchorMin;
+    anchorMax = other.anchorMax;
+    pivot = other.pivot;
+    sizeDelta = other.sizeDelta;
+    appliedReference = other.appliedReference;
+}
+
+void RectTransform::EngineCreated() { Canvas::RefreshTree(*this); }
+
+void RectTransform::ParentChanged() {
+    const Vector2 anchored = anchoredPosition();
+    appliedReference = ReferencePoint();
+    localPosition.x = appliedReference.x + anchored.x;
+    localPosition.y = appliedReference.y + anchored.y;
+}

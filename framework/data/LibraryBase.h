@@ -1,9 +1,11 @@
 #pragma once
 // The framework's static utility library: switching, destroying and layering
-// objects, instantiating templates, copying materials and render textures, and
-// querying, loading, unloading and activating scenes with a completion. Every
-// operation is tolerant: a null or empty argument does nothing and answers null,
-// false or an empty handle.
+// objects, instantiating templates, copying materials and render textures,
+// querying, loading, unloading and activating scenes with a completion; and
+// conversions between world, screen and canvas points, frame times, random values,
+// number and text formatting, colours, angles and paths. Every operation is
+// tolerant: a null or empty argument does nothing and answers null, zero, false or
+// an empty value.
 
 #include "framework/app/SceneLevel.h"
 #include "platform/core/Callback.h"
@@ -13,6 +15,9 @@
 
 #include <string>
 
+class Camera;
+class CameraBehaviour;
+class CanvasBehaviour;
 class Component;
 class GameObject;
 class Material;
@@ -75,6 +80,27 @@ public:
     static void ActiveScene(Scene scene);
     static void ActiveScene(SceneLevel buildIndex);
     static void funcActiveScene(Var wParam, Var lParam);
+
+    // Position conversions. Screen points are pixels from the bottom left; a canvas
+    // point is a world position on a canvas's plane (assignable to a UI element's
+    // world position). Each answers zero when a rig, camera or canvas it needs is missing.
+    [[nodiscard]] static Vector2 WorldToScreenPoint(Camera* camera, Vector3 world);
+    [[nodiscard]] static Vector2 WorldToScreenPoint(CameraBehaviour* rig, Vector3 world);
+    [[nodiscard]] static Vector2 WorldToScreenPoint(Vector3 world);
+    // point: x, y in pixels, z the distance in front of the camera.
+    [[nodiscard]] static Vector3 ScreenToWorldPoint(Camera* camera, Vector3 point);
+    [[nodiscard]] static Vector3 ScreenToWorldPoint(Vector3 point);
+    // Cast through the canvas's own camera onto the plane of its rectangle.
+    [[nodiscard]] static Vector3 ScreenToCanvasPoint(CanvasBehaviour* canvas, Vector2 screen);
+    [[nodiscard]] static Vector3 ScreenToCanvasPoint(Vector2 screen);
+    [[nodiscard]] static Vector3 WorldToCanvasPoint(Camera* camera, CanvasBehaviour* canvas, Vector3 world);
+    [[nodiscard]] static Vector3 WorldToCanvasPoint(CameraBehaviour* rig, CanvasBehaviour* canvas, Vector3 world);
+    [[nodiscard]] static Vector3 WorldToCanvasPoint(CameraBehaviour* rig, Vector3 world);
+    [[nodiscard]] static Vector3 WorldToCanvasPoint(Vector3 world);
+    [[nodiscard]] static Vector2 CanvasToScreenPoint(CanvasBehaviour* canvas, Vector3 canvasPoint);
+    // Canvas point to screen point, then to the world through the camera at distance 0.
+    [[nodiscard]] static Vector3 CanvasToWorldPoint(CanvasBehaviour* canvas, Camera* camera, Vector3 canvasPoint);
+    [[nodiscard]] static Vector3 CanvasToWorldPoint(CanvasBehaviour* canvas, CameraBehaviour* rig, Vector3 canvasPoint);
 
 public:
     // ---------------------------------------------------------------------------------

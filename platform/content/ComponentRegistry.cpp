@@ -38,8 +38,12 @@ const ComponentType* ComponentRegistry::Find(const std::string& name) {
 }
 
 const ComponentType* ComponentRegistry::Find(const Component& component) {
+    return Find(std::type_index(typeid(component)));
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
     const auto& byType = Types().byType;
-    const auto it = byType.find(std::type_index(typeid(component)));
+    const auto it = byType.find(type);
     return it == byType.end() ? nullptr : it->second;
 }
 

@@ -38,6 +38,7 @@ public:
     [[nodiscard]] static const ComponentType* Find(const std::string& name);
     // The registered type of the component's own class (null when unregistered).
     [[nodiscard]] static const ComponentType* Find(const Component& component);
+    [[nodiscard]] static const ComponentType* Find(std::type_index type);
     [[nodiscard]] static std::unique_ptr<Component> Create(const std::string& name);
     // "" for an unregistered class.
     [[nodiscard]] static const std::string& NameOf(const Component& component);

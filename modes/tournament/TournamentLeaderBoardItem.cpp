@@ -1,0 +1,5 @@
+#include "modes/tournament/TournamentLeaderBoardItem.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(TournamentLeaderBoardItem, Behaviour);

@@ -4,6 +4,7 @@
 #include "framework/app/StageBase.h"
 #include "framework/data/LibraryBase.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 
 namespace {
@@ -37,8 +38,14 @@ int GameBehaviour::GetChallengeSceneIndex(bool cut) const {
 
 void GameBehaviour::funcStageLoad_Uncurrentstage(Var wParam, Var) {
     const Callback end(this, &GameBehaviour::funcStageLoadEnd);
-    if (wParam.Is<SceneLevel>()) LibraryBase::LoadScene(wParam.As<SceneLevel>(), end);
-    else if (wParam.Is<std::string>()) LibraryBase::LoadScene(wParam.As<std::string>(), end);
+    bool started = false;
+    if (wParam.Is<SceneLevel>()) started = LibraryBase::LoadScene(wParam.As<SceneLevel>(), end);
+    else if (wParam.Is<std::string>()) started = LibraryBase::LoadScene(wParam.As<std::string>(), end);
+    // A level that cannot be loaded must not leave the capture over the screen for good.
+    if (!started) {
+        Log::Warning("GameBehaviour: level [%s] cannot be loaded; the scene change ends", wParam.ToString().c_str());
+        SceneChanger::OFF();
+    }
 }
 
 void GameBehaviour::funcStageLoadEnd(Var wParam, Var) {

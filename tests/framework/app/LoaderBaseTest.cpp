@@ -11,6 +11,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/testing/TestEngine.h"
+#include "studio/services/DeviceManager.h"
+#include "studio/ui/CommonUI.h"
 #include "studio/ui/LogoScreen.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +165,15 @@ TEST_F(StartupTest, WithAnSdkListenerThatNeverReportsTheGameWaits) {
     EXPECT_THAT(game->traces, Contains("trace: scene-loaded 2 Main"));
     EXPECT_EQ(Count("trace: startup"), 0);
     EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
+}
+
+TEST_F(StartupTest, TheLogoCoverStaysUpAndTheDeviceServiceHasMeasuredTheScreen) {
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunSeconds(5.0f);
+    EXPECT_TRUE(LogoScreen::Active()) << "held up past its own show time until the first stage removes it";
+    EXPECT_TRUE(DeviceManager::StandardScreen()) << "1080 x 1920 is a standard phone screen";
+    EXPECT_TRUE(CommonUI::Instance);
+    EXPECT_FALSE(CommonUI::Instance->blind->activeSelf());
 }
 
 class LoaderElsewhereTest : public EngineTest {

@@ -15,6 +15,8 @@
 #include "studio/ui/CommonUI.h"
 #include "studio/ui/LogoScreen.h"
 
+#include "tests/framework/GameBoot.h"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -30,22 +32,14 @@ protected:
         Boot();
     }
     // Starts the game on the current engine; level scenes not in the content yet load empty.
-    void Boot() {
-        SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
-            scene = nlohmann::json::parse(R"({"objects": []})");
-            return true;
-        });
-        game->engine().LoadFirstScene();
-    }
+    void Boot() { BootGame(*game); }
     void RestartWith(const std::function<void()>& beforeBoot) {
         game->Restart();
         game->traces.clear();
         beforeBoot();
         Boot();
     }
-    bool RunUntilStarted() {
-        return game->RunUntil([] { return ApplicationBehaviourBase::IsStartup() && ApplicationBehaviourBase::This->isStartup; }, 30);
-    }
+    bool RunUntilStarted() { return ::RunUntilStarted(*game); }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(game->traces.begin(), game->traces.end(), line));
     }

@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "studio/services/DeviceManager.h"
 
+#include "tests/framework/GameBoot.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -54,12 +56,8 @@ protected:
     void SetUp() override {
         game = std::make_unique<TestEngine>(GameContent());
         Screen::SetResolution(GetParam().width, GetParam().height);
-        SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
-            scene = nlohmann::json::parse(R"({"objects": []})");
-            return true;
-        });
-        game->engine().LoadFirstScene();
-        ASSERT_TRUE(game->RunUntil([] { return ApplicationBehaviourBase::IsStartup() && MainUI::Canvas(); }, 30));
+        BootGame(*game);
+        ASSERT_TRUE(RunUntilStarted(*game));
         GameObject& rigObject = GameObject::Create("Rig");
         rigObject.transform().localPosition = {0.0f, 2.0f, -10.0f};
         rig = &rigObject.AddComponent<CameraBehaviour>();

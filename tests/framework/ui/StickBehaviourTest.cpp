@@ -10,6 +10,8 @@
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/RectTransform.h"
 
+#include "tests/framework/GameBoot.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -20,12 +22,8 @@ protected:
     std::string Content() override { return GameContent(); }
     void SetUp() override {
         EngineTest::SetUp();
-        SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
-            scene = nlohmann::json::parse(R"({"objects": []})");
-            return true;
-        });
-        game->engine().LoadFirstScene();
-        ASSERT_TRUE(game->RunUntil([] { return MainUI::Canvas() != nullptr; }, 30));
+        BootGame(*game);
+        ASSERT_TRUE(RunUntilStarted(*game));
         GameObject& rig = GameObject::Create("Rig");
         rig.transform().localPosition = {0, 0, -10};
         rig.tag = "MainCamera";

@@ -19,6 +19,8 @@
 #include "tests/platform/RecordingComponents.h"
 
 #include <algorithm>
+#include "tests/framework/GameBoot.h"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -330,12 +332,8 @@ protected:
 };
 
 TEST_F(CommonUIInGameTest, TheNoInternetDialogShowsItsOwnMessage) {
-    SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
-        scene = nlohmann::json::parse(R"({"objects": []})");
-        return true;
-    });
-    game->engine().LoadFirstScene();
-    ASSERT_TRUE(game->RunUntil([] { return ApplicationBehaviourBase::IsStartup(); }, 30));
+    BootGame(*game);
+    ASSERT_TRUE(RunUntilStarted(*game));
     ASSERT_TRUE(CommonUI::Instance);
     CommonUI::ShowInternetCautionScreen();
     ASSERT_TRUE(CommonUI::Instance->internetCautionScreen);

@@ -1,0 +1,10 @@
+#pragma once
+// Starting the game itself in tests: the game's content, with the level scenes it
+// does not hold yet answered by empty scenes.
+
+class TestEngine;
+
+// Requests the start-up scene of the game.
+void BootGame(TestEngine& game);
+// Steps until the application object's one-time start has run; false after maxFrames.
+bool RunUntilStarted(TestEngine& game, int maxFrames = 30);

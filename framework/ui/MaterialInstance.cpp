@@ -3,6 +3,7 @@
 #include "framework/data/LibraryBase.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Material.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 void MaterialInstance::OnCreated() {

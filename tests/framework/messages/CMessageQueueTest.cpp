@@ -22,8 +22,10 @@ public:
 
 private:
     void Note(const char* label, const Var& wParam) {
-        calls.push_back(std::string(label) + (wParam.Is<std::string>() ? ":" + wParam.As<std::string>() : "") + "@" +
-                        std::to_string(Time::frameCount));
+        std::string call = label;
+        if (wParam.Is<std::string>()) call.append(":").append(wParam.As<std::string>());
+        call.append("@").append(std::to_string(Time::frameCount));
+        calls.push_back(call);
         if (inside) inside();
     }
 };

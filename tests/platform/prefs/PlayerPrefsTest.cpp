@@ -315,13 +315,15 @@ TEST(PlayerPrefs, FloatsRoundTripExactly) {
     Scratch scratch;
     const std::string path = scratch.File("prefs.sqlite");
     ASSERT_TRUE(PlayerPrefs::Open(path));
-    for (size_t i = 0; i < std::size(values); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), values[i]);
+    // Built with append: GCC 12 warns falsely about "text" + std::string temporaries.
+    const auto key = [](size_t i) { return std::string("f").append(std::to_string(i)); };
+    for (size_t i = 0; i < std::size(values); ++i) PlayerPrefs::SetFloat(key(i), values[i]);
     PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
 
     Restart(path);
     for (size_t i = 0; i < std::size(values); ++i) {
         SCOPED_TRACE(values[i]);
-        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i), 42.0f)),
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(key(i), 42.0f)),
                   std::bit_cast<uint32_t>(values[i]));
     }
     EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 42.0f)));

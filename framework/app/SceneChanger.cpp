@@ -28,6 +28,11 @@ SceneChangerBehaviour* SceneChanger::Begin() {
         return nullptr;
     }
     scenechanger = made->GetComponent<SceneChangerBehaviour>();
+    if (!scenechanger) {
+        // Not a change: its picture must not stay over the screen.
+        Log::Warning("SceneChanger: [CaptureSceneChanger] has no scene change component; no change starts");
+        LibraryBase::Destroy(&made->gameObject());
+    }
     return scenechanger.Get();
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/data/SYSTEM_BASE.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunReset.h"
 #include "platform/core/Random.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
@@ -19,6 +20,12 @@
 #include <system_error>
 
 namespace {
+
+const bool resetDeltaTime = RunReset::Register([] {
+    LibraryBase::lastDeltaTime = 0.0f;
+    LibraryBase::deltaTime = 0.0f;
+});
+
 
 float Cap(float value, bool harp) {
     const float cap = harp ? SYSTEM_BASE::UNSCALE_TIME_GRAPHIC_LIMIT_UNDER_FRAME_HARP

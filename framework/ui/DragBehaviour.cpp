@@ -4,6 +4,7 @@
 #include "framework/ui/MainUI.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiOperations.h"
 
 void DragBehaviour::OnDown(Object* eventdata) {
     const auto* pointer = dynamic_cast<PointerEventData*>(eventdata);
@@ -37,3 +38,4 @@ void DragBehaviour::LateTick() {
 }
 
 REGISTER_COMPONENT(DragBehaviour, TransformBehaviour);
+REGISTER_UI_OPERATION(DragBehaviour, OnDown);

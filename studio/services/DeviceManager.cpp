@@ -62,21 +62,26 @@ void DeviceManager::Vibrate(long millisec) {
 float DeviceManager::ConvertDpToPx(float dp) { return Screen::dpi * dp / 160.0f; }
 float DeviceManager::ConvertPxToDp(float px) { return px * 160.0f / Screen::dpi; }
 
+// Without a shared canvas (a zero size) the canvas conversions answer 0.
 float DeviceManager::ConvertCanvasToScreenX(float canvasLength) {
-    return static_cast<float>(Screen::width) / CommonUI::RectSize().x * canvasLength;
+    const float canvasWidth = CommonUI::RectSize().x;
+    return canvasWidth != 0.0f ? static_cast<float>(Screen::width) / canvasWidth * canvasLength : 0.0f;
 }
 
 float DeviceManager::ConvertCanvasToScreenY(float canvasLength) {
-    return static_cast<float>(Screen::height) / CommonUI::RectSize().y * canvasLength;
+    const float canvasHeight = CommonUI::RectSize().y;
+    return canvasHeight != 0.0f ? static_cast<float>(Screen::height) / canvasHeight * canvasLength : 0.0f;
 }
 
 float DeviceManager::ConvertScreenToCanvas(float screenLength) {
-    return screenLength / (static_cast<float>(Screen::width) / CommonUI::RectSize().x);
+    const float canvasWidth = CommonUI::RectSize().x;
+    if (canvasWidth == 0.0f || Screen::width == 0) return 0.0f;
+    return screenLength / (static_cast<float>(Screen::width) / canvasWidth);
 }
 
 float DeviceManager::ScaleCanvasLengthReferenceToDevice(float referenceLength) {
     const CanvasScaler* scaler = CommonUI::CanvasScaler();
-    if (!scaler) return 0.0f;
+    if (!scaler || scaler->referenceResolution.y == 0.0f) return 0.0f;
     return CommonUI::RectSize().y / scaler->referenceResolution.y * referenceLength;
 }
 

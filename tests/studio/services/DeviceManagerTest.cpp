@@ -90,3 +90,14 @@ TEST_F(DeviceManagerTest, StoredSwitchesAndTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeviceManagerTest, CanvasConversionsAnswerZeroWithoutASharedCanvas) {
+    EXPECT_EQ(DeviceManager::ConvertCanvasToScreenX(100.0f), 0.0f);
+    EXPECT_EQ(DeviceManager::ConvertCanvasToScreenY(100.0f), 0.0f);
+    EXPECT_EQ(DeviceManager::ConvertScreenToCanvas(100.0f), 0.0f);
+    EXPECT_EQ(DeviceManager::ScaleCanvasLengthReferenceToDevice(100.0f), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "framework/components/Ungrayscale.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Ungrayscale, TransformBehaviour);

@@ -1,0 +1,5 @@
+#include "framework/messages/CEffect.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CEffect, FrameworkBehaviour);

@@ -16,7 +16,17 @@ std::unordered_map<std::string, ResourceCache::Loader>& Kinds() {
     return kinds;
 }
 
+std::unordered_map<std::string, ResourceCache::FileLoader>& FileKinds() {
+    static std::unordered_map<std::string, ResourceCache::FileLoader> kinds;
+    return kinds;
+}
+
 }  // namespace
+
+bool ResourceCache::RegisterFileKind(const std::string& extension, FileLoader loader) {
+    FileKinds()[TextFiles::ToLower(extension)] = std::move(loader);
+    return true;
+}
 
 bool ResourceCache::RegisterKind(const std::string& kind, Loader loader) {
     Kinds()[kind] = std::move(loader);
@@ -56,7 +66,11 @@ void ResourceCache::Index(const std::string& resourcesFolder) {
         }
         if (kind.empty()) {
             const size_t dot = name.rfind('.');
-            if (dot != std::string::npos && name.find('/', dot) == std::string::npos) name = name.substr(0, dot);
+            if (dot != std::string::npos && name.find('/', dot) == std::string::npos) {
+                const std::string extension = TextFiles::ToLower(name.substr(dot + 1));
+                if (FileKinds().contains(extension)) kind = "." + extension;
+                name = name.substr(0, dot);
+            }
         }
         entries[Key(name)].push_back({it->path().string(), kind, false, nullptr, {}});
     }
@@ -102,6 +116,12 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
         Log::Error("Resources: [%s] cannot be read", entry.file.c_str());
         entry.failed = true;
         return nullptr;
+    }
+    if (entry.kind.front() == '.') {
+        const std::string name = std::filesystem::path(entry.file).stem().string();
+        entry.owned = FileKinds()[entry.kind.substr(1)](std::move(text), name, entry.file);
+        if (!entry.owned) entry.failed = true;
+        return entry.owned.get();
     }
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {

@@ -2,8 +2,10 @@
 // ResourceCache: the content loaded by path from the resources folder. Paths are
 // given without extension and compare case-insensitively. A file
 // "<path>.<kind>.json" holds a resource of a registered kind ("prefab" for object
-// templates); any other file is a text asset. Loaded resources are kept until
-// nothing references them and unused resources are released.
+// templates); a file whose extension has a registered file kind (".wav") is
+// made by that kind's loader from its bytes; any other file is a text asset.
+// Loaded resources are kept until nothing references them and unused resources
+// are released.
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -22,6 +24,12 @@ public:
     // Makes a resource of a kind from its parsed file; null (after a log line) when the content is bad.
     using Loader = std::function<std::unique_ptr<Object>(const nlohmann::json& document, const std::string& path)>;
     static bool RegisterKind(const std::string& kind, Loader loader);
+    // Makes a resource from a whole file's bytes; `name` is the file name without
+    // its extension. Null (after a log line) when the content is bad.
+    using FileLoader = std::function<std::unique_ptr<Object>(std::string bytes, const std::string& name,
+                                                             const std::string& file)>;
+    // `extension` without the dot, compared case-insensitively ("wav").
+    static bool RegisterFileKind(const std::string& extension, FileLoader loader);
 
     void Index(const std::string& resourcesFolder);
     // The first resource at `path` that `pick` accepts (pick maps a loaded
@@ -45,7 +53,7 @@ public:
 private:
     struct Entry {
         std::string file;
-        std::string kind;       // "" for a text asset
+        std::string kind;       // "" for a text asset, ".<extension>" for a file kind
         bool failed = false;    // its content was bad: logged once, not read again
         std::unique_ptr<Object> owned;
         Ref<GameObject> templateRoot;

@@ -1,9 +1,11 @@
 #pragma once
 // Device facts and services: vibration, the locale's country, network reachability,
-// the display's native size and the operating system. Headless, vibration is
-// recorded and logged and the network counts as reachable unless a test says not.
+// the display's native size, the operating system and opening a URL in the
+// browser. Headless, vibration and opened URLs are recorded and logged (nothing
+// is started) and the network counts as reachable unless a test says not.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -29,6 +31,18 @@ public:
     [[nodiscard]] static int NativeHeight();
     [[nodiscard]] static std::string operatingSystem();
     [[nodiscard]] static std::string deviceModel();
+
+    // Opens an http, https or mailto URL (scheme in any case; no spaces or control
+    // characters) in the browser or mail client, started with an argument vector,
+    // never through a shell. Every URL accepted is recorded and logged; the
+    // browser starts only when launching is switched on. A refused URL logs one
+    // line and opens nothing. True when the URL was accepted.
+    static bool OpenURL(const std::string& url);
+    [[nodiscard]] static bool IsOpenableUrl(std::string_view url);
+    // Every URL accepted this run, in order (for tests).
+    [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
+    // Off by default and in tests; the desktop backend turns it on. A new run leaves it as it is.
+    static void SetLaunchUrls(bool launch);
 
     static void Reset();
 };

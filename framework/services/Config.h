@@ -1,8 +1,11 @@
 #pragma once
 // The stored sound, music and vibration switches. Keys name the switched-off
-// state: an absent key or 0 means on.
+// state ("NotBgsound", "NotSound", "NotVibration"): an absent key or 0 means on.
+// Read on every call, so a change is seen by the next sound or vibration at once.
 
 class Config {
 public:
+    [[nodiscard]] static bool IsSound();
+    [[nodiscard]] static bool IsBgsound();
     [[nodiscard]] static bool IsVibrate();
 };

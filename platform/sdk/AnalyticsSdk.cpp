@@ -5,6 +5,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/sdk/SdkJournal.h"
+#include "platform/sdk/SdkRuntime.h"
 #include "platform/sdk/SdkNotification.h"
 
 #include <memory>
@@ -12,7 +13,6 @@
 
 namespace {
 struct State {
-    bool settingsRead = false;
     TrackingStatus answer = TrackingStatus::Authorized;
     SdkJournal journal{"analytics-sdk.log"};
     bool initialized = false;
@@ -23,7 +23,6 @@ struct State {
     std::vector<Request> requests;
 };
 
-std::unique_ptr<State> state = std::make_unique<State>();
 
 void ApplySettingsFile(State& s, const std::string& path) {
     s.answer = TrackingStatus::Authorized;
@@ -43,39 +42,19 @@ void ApplySettingsFile(State& s, const std::string& path) {
     if (const auto it = file.find("logFolder"); it != file.end() && it->is_string()) s.journal.SetFolder(it->get<std::string>());
 }
 
-State& S() {
-    if (!state->settingsRead) {
-        state->settingsRead = true;
-        ApplySettingsFile(*state, DefaultSdkSettingsPath());
-    }
-    return *state;
-}
-
-void Note(const std::string& line) { S().journal.Add(line); }
-
 class AnalyticsSdkSystem : public EngineSystem {
 public:
     // Answers arrive with the frame's input, as the device's own messages do.
     void ReadInput() override;
 };
 
-AnalyticsSdkSystem& System() {
-    static AnalyticsSdkSystem system;
-    return system;
-}
+AnalyticsSdkSystem system;
+// The run state, made anew with every engine; the system joins each engine once.
+SdkRuntime<State> runtime(system, &ApplySettingsFile);
 
-// Every engine starts without it (a new engine resets run state).
-bool installed = false;
-const bool reset = RunReset::Register([] {
-    state = std::make_unique<State>();
-    installed = false;
-});
-
-void Install() {
-    if (installed || !Engine::Exists()) return;
-    Engine::Current().AddSystem(System());
-    installed = true;
-}
+State& S() { return runtime.Get(); }
+void Note(const std::string& line) { S().journal.Add(line); }
+void Install() { runtime.Install(); }
 
 void AnalyticsSdkSystem::ReadInput() {
     State& s = S();

@@ -6,6 +6,7 @@
 #include "platform/loop/Time.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/sdk/SdkJournal.h"
+#include "platform/sdk/SdkRuntime.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +29,6 @@ struct OpenAd {
 };
 
 struct State {
-    bool settingsRead = false;
     PublisherSdkSettings settings;
     nlohmann::json remote = nlohmann::json::object();
     SdkJournal journal{"publisher-sdk.log"};
@@ -43,7 +43,6 @@ struct State {
     Ref<CrossPromotion> crossPromotion;
 };
 
-std::unique_ptr<State> state = std::make_unique<State>();
 
 constexpr double timeTolerance = 1e-6;
 
@@ -94,39 +93,19 @@ void ApplySettingsFile(State& s, const std::string& path) {
     if (const auto it = file.find("logFolder"); it != file.end() && it->is_string()) s.journal.SetFolder(it->get<std::string>());
 }
 
-State& S() {
-    if (!state->settingsRead) {
-        state->settingsRead = true;
-        ApplySettingsFile(*state, DefaultSdkSettingsPath());
-    }
-    return *state;
-}
-
-void Note(const std::string& line) { S().journal.Add(line); }
-
 class PublisherSdkSystem : public EngineSystem {
 public:
     // SDK notifications arrive with the frame's input, as the device's own messages do.
     void ReadInput() override;
 };
 
-PublisherSdkSystem& System() {
-    static PublisherSdkSystem system;
-    return system;
-}
+PublisherSdkSystem system;
+// The run state, made anew with every engine; the system joins each engine once.
+SdkRuntime<State> runtime(system, &ApplySettingsFile);
 
-// Every engine starts without it (a new engine resets run state).
-bool installed = false;
-const bool reset = RunReset::Register([] {
-    state = std::make_unique<State>();
-    installed = false;
-});
-
-void Install() {
-    if (installed || !Engine::Exists()) return;
-    Engine::Current().AddSystem(System());
-    installed = true;
-}
+State& S() { return runtime.Get(); }
+void Note(const std::string& line) { S().journal.Add(line); }
+void Install() { runtime.Install(); }
 
 bool DelayOver(const State& s) {
     if (Time::frameCount <= s.initFrame) return false;

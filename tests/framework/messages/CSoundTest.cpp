@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/framework/ApplicationWithSound.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,7 @@ protected:
     std::string Content() override { return TestContent("audio"); }
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject& app = GameObject::Create("App");
-        app.SetActive(false);
-        GameObject& sound = GameObject::Create("Sound");
-        sound.transform().SetParent(&app.transform(), false);
-        sound.AddComponent<AudioSource>().playOnAwake = false;
-        sound.AddComponent<CSound>();
-        app.AddComponent<ApplicationBehaviour>();
-        app.SetActive(true);
+        MakeApplicationWithSound();
         clip = Resources::Load<AudioClip>("Sounds/tick");
         ASSERT_NE(clip, nullptr);
         AudioLog::Clear();

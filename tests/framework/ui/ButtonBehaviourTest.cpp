@@ -11,6 +11,7 @@
 #include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
+#include "tests/framework/ApplicationWithSound.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ protected:
     std::string Content() override { return TestContent("audio"); }
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject& app = GameObject::Create("App");
-        app.SetActive(false);
-        GameObject& sound = GameObject::Create("Sound");
-        sound.transform().SetParent(&app.transform(), false);
-        sound.AddComponent<AudioSource>().playOnAwake = false;
-        sound.AddComponent<CSound>();
-        app.AddComponent<ApplicationBehaviour>();
-        app.SetActive(true);
+        MakeApplicationWithSound();
         GameObject& sounds = GameObject::Create("Sounds");
         GameObject& click = GameObject::Create("Button");
         click.transform().SetParent(&sounds.transform(), false);

@@ -1,0 +1,18 @@
+#include "tests/framework/ApplicationWithSound.h"
+
+#include "framework/app/ApplicationBehaviour.h"
+#include "framework/messages/CSound.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+
+void MakeApplicationWithSound() {
+    // Inactive while it is put together, so the application finds its service at creation.
+    GameObject& app = GameObject::Create("App");
+    app.SetActive(false);
+    GameObject& sound = GameObject::Create("Sound");
+    sound.transform().SetParent(&app.transform(), false);
+    sound.AddComponent<AudioSource>().playOnAwake = false;
+    sound.AddComponent<CSound>();
+    app.AddComponent<ApplicationBehaviour>();
+    app.SetActive(true);
+}

@@ -1,5 +1,7 @@
 #include "platform/loop/Application.h"
 
+#include "platform/device/Device.h"
+
 namespace {
 bool quitRequested = false;
 }
@@ -12,6 +14,8 @@ bool Application::isEditor() {
 bool Application::isMobilePlatform() {
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
 }
+
+void Application::OpenURL(const std::string& url) { Device::OpenURL(url); }
 
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }

@@ -23,6 +23,9 @@ public:
 
     [[nodiscard]] static bool isEditor();
     [[nodiscard]] static bool isMobilePlatform();
+    // Opens an http, https or mailto address in the browser or mail program (see
+    // Device::OpenURL); others are refused with a log line.
+    static void OpenURL(const std::string& url);
     // Asks the frame loop to stop after this frame.
     static void Quit();
     [[nodiscard]] static bool IsQuitRequested();

@@ -43,17 +43,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-2f) {
 // "Shared": the shared canvas (an overlay scaled from 1080 x 1920) with its probe,
 // backdrop, two preload objects, the dialogs and a logo cover, and a second canvas
 // "Other" at two pixels a unit with a "Marker" at (100, 150) from its lower left.
-class CommonUITest : public EngineTest {
+class CommonUITest : public RecordingTest {
 protected:
     std::string Content() override { return TestContent("commonui"); }
-    void SetUp() override {
-        Recorder::Clear();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Recorder::Clear();
-    }
 
     void LoadShared() {
         SceneManager::LoadScene("Shared");

@@ -2,7 +2,10 @@
 
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/messages/CSound.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Resources.h"
 #include "platform/scene/GameObject.h"
 
 void MakeApplicationWithSound() {
@@ -15,4 +18,12 @@ void MakeApplicationWithSound() {
     sound.AddComponent<CSound>();
     app.AddComponent<ApplicationBehaviour>();
     app.SetActive(true);
+}
+
+void SoundTest::SetUp() {
+    EngineTest::SetUp();
+    MakeApplicationWithSound();
+    clip = Resources::Load<AudioClip>("Sounds/tick");
+    ASSERT_NE(clip, nullptr);
+    AudioLog::Clear();
 }

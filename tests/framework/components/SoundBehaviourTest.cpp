@@ -14,18 +14,7 @@
 
 namespace {
 
-class SoundComponentsTest : public EngineTest {
-protected:
-    std::string Content() override { return TestContent("audio"); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        MakeApplicationWithSound();
-        clip = Resources::Load<AudioClip>("Sounds/tick");
-        ASSERT_NE(clip, nullptr);
-        AudioLog::Clear();
-    }
-    AudioClip* clip = nullptr;
-};
+class SoundComponentsTest : public SoundTest {};
 
 TEST_F(SoundComponentsTest, PlayingOnAwakeUsesFullVolumeAndOnUsesTheComponentsVolume) {
     GameObject& object = GameObject::Create("Sfx");

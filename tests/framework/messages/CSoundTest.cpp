@@ -14,22 +14,13 @@
 
 namespace {
 
-class CSoundTest : public EngineTest {
+class CSoundTest : public SoundTest {
 protected:
-    std::string Content() override { return TestContent("audio"); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        MakeApplicationWithSound();
-        clip = Resources::Load<AudioClip>("Sounds/tick");
-        ASSERT_NE(clip, nullptr);
-        AudioLog::Clear();
-    }
     std::vector<float> Volumes() const {
         std::vector<float> volumes;
         for (const auto& played : AudioLog::Entries()) volumes.push_back(played.volume);
         return volumes;
     }
-    AudioClip* clip = nullptr;
 };
 
 TEST_F(CSoundTest, PlaysAtHalfVolumeAfterTheDelayWhileSoundIsOn) {

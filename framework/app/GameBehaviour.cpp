@@ -1,11 +1,17 @@
 #include "framework/app/GameBehaviour.h"
 
+#include <algorithm>
+
 #include "framework/app/SceneChanger.h"
 #include "framework/app/StageBase.h"
 #include "framework/data/LibraryBase.h"
+#include "framework/services/ABTest.h"
+#include "modes/challenge/HardLevelBehaviour.h"
+#include "modes/tournament/TournamentBehaviour.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
+#include "stage/level/StageBehaviour.h"
 
 namespace {
 const bool reset = RunReset::Register([] {
@@ -17,7 +23,58 @@ const bool reset = RunReset::Register([] {
 });
 }  // namespace
 
+namespace {
+
+bool IsChallengeStage() {
+    StageBehaviour* stage = StageBehaviour::Get();
+    return stage && stage->IsChallenge();
+}
+
+}  // namespace
+
 void GameBehaviour::Startup() {}
+
+int GameBehaviour::GetEndStageIndex() { return std::max(1, StageBase::GetStageCount()); }
+
+int GameBehaviour::GetEndLevelIndex() { return IsChallengeStage() ? 12 : GetEndStageIndex(); }
+
+int GameBehaviour::GetStageIndex(bool cut) { return cut ? stageIndex % GetEndStageIndex() : stageIndex; }
+
+int GameBehaviour::GetChallengeIndex(bool cut) { return cut ? challengeIndex % GetEndLevelIndex() : challengeIndex; }
+
+int GameBehaviour::GetLevelIndex(bool cut) { return IsChallengeStage() ? GetChallengeIndex(cut) : GetStageIndex(cut); }
+
+int GameBehaviour::GetAnalyLevelNumber(bool cut, int levelNumber) {
+    const int level = levelNumber < 0 ? GetCombineLevelNumber(cut) : levelNumber;
+    if (level <= 20 || !ABTest::HardLevel) return level;
+    const int x = level - 10;
+    return level + (x - x / 10) / 10;
+}
+
+bool CGame::IsMinigame() {
+    StageBehaviour* stage = StageBehaviour::Get();
+    return stage && stage->IsMinigame();
+}
+
+bool CGame::IsChellange() { return IsChallengeStage(); }
+
+bool CGame::IsTournament() { return dynamic_cast<TournamentBehaviour*>(StageBehaviour::Get()) != nullptr; }
+
+bool CGame::IsHardLevel() { return dynamic_cast<HardLevelBehaviour*>(StageBehaviour::Get()) != nullptr; }
+
+bool CGame::IsNormal() { return !IsMinigame() && !IsChellange() && !IsTournament() && !IsHardLevel(); }
+
+bool CGame::IsGenericLevel(bool includeChallenge) {
+    return !IsMinigame() && !IsTournament() && (includeChallenge || !IsChellange());
+}
+
+bool CGame::AllowHideAndSeek() { return !IsMinigame() && !IsChellange() && !IsTournament(); }
+
+bool CGame::IsCamp() { return LibraryBase::GetScene(SceneLevel::Camp).isLoaded(); }
+
+bool CGame::IsWild() { return ABTest::Wild && IsNormal(); }
+
+bool CGame::IsScavenger() { return ABTest::Scavenger && AllowHideAndSeek(); }
 
 void GameBehaviour::StageLoad() {
     SceneChanger::ON(Callback(this, &GameBehaviour::funcStageLoad_Uncurrentstage), Var::Box(GetStageSceneName()));

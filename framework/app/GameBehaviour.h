@@ -30,9 +30,45 @@ public:
     [[nodiscard]] int GetChallengeSceneIndex(bool cut = true) const;
     static void SetMode(MODE mode) { nPreMode = nMode = mode; }
 
+    // Level numbering. With `cut` an index wraps by the remainder, which keeps the
+    // dividend's sign; numbers are indices + 1.
+    [[nodiscard]] static int GetEndStageIndex();
+    [[nodiscard]] static int GetEndStageNumber() { return GetEndStageIndex() + 1; }
+    // 12 while the stage controller reports a challenge, else the stage count.
+    [[nodiscard]] static int GetEndLevelIndex();
+    [[nodiscard]] static int GetEndLevelNumber() { return GetEndLevelIndex() + 1; }
+    [[nodiscard]] static int GetEndChallengeIndex() { return 12; }
+    [[nodiscard]] static int GetStageIndex(bool cut = true);
+    [[nodiscard]] static int GetChallengeIndex(bool cut = true);
+    [[nodiscard]] static int GetLevelIndex(bool cut = true);
+    [[nodiscard]] static int GetStageNumber(bool cut = true) { return GetStageIndex(cut) + 1; }
+    [[nodiscard]] static int GetChallengeNumber(bool cut = true) { return GetChallengeIndex(cut) + 1; }
+    [[nodiscard]] static int GetLevelNumber(bool cut = true) { return GetLevelIndex(cut) + 1; }
+    [[nodiscard]] static int GetCombineLevelIndex(bool cut = true) { return GetStageIndex(cut); }
+    [[nodiscard]] static int GetCombineLevelNumber(bool cut = true) { return GetCombineLevelIndex(cut) + 1; }
+    // The level number reported to the publisher's SDK: past level 20 with hard
+    // levels on, the hard levels played in between are counted in.
+    [[nodiscard]] static int GetAnalyLevelNumber(bool cut = true, int levelNumber = -1);
+
     virtual void funcStageLoad_Uncurrentstage(Var wParam, Var lParam);
     virtual void funcStageLoadEnd(Var wParam, Var lParam);
 };
 
-// The game's completion of the level flow.
-class CGame : public GameBehaviour {};
+// The game's completion of the level flow: what kind of level is running, asked of
+// the scene's stage controller each time.
+class CGame : public GameBehaviour {
+public:
+    [[nodiscard]] static bool IsMinigame();
+    [[nodiscard]] static bool IsChellange();
+    [[nodiscard]] static bool IsTournament();
+    [[nodiscard]] static bool IsHardLevel();
+    [[nodiscard]] static bool IsNormal();
+    [[nodiscard]] static bool IsGenericLevel(bool includeChallenge = false);
+    [[nodiscard]] static bool IsPreChallenge() { return nPreMode == MODE::CHALLENGE; }
+    [[nodiscard]] static bool AllowHideAndSeek();
+    [[nodiscard]] static bool AllowIntro() { return AllowHideAndSeek(); }
+    [[nodiscard]] static bool AllowCombat() { return AllowHideAndSeek(); }
+    [[nodiscard]] static bool IsCamp();
+    [[nodiscard]] static bool IsWild();
+    [[nodiscard]] static bool IsScavenger();
+};

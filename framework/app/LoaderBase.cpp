@@ -87,7 +87,9 @@ void LoaderBase::funcMainUI(Var wParam, Var) {
     }
     LibraryBase::LoadScene(SceneLevel::Main);
     DeviceManager::UseVibrate(Config::IsVibrate());
-    if (!TessellonEventListener::Is() && ApplicationBehaviourBase::IsStartup())
+    // With the publisher SDK's listener the game starts at the SDK's readiness; a
+    // readiness that came before the main UI was ready left the start to this step.
+    if ((!TessellonEventListener::Is() || TessellonEventListener::IsConnect()) && ApplicationBehaviourBase::IsStartup())
         ApplicationBehaviourBase::This->funcStartup({}, {});
     Startup();
 }

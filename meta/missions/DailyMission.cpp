@@ -1,3 +1,5 @@
 #include "meta/missions/DailyMission.h"
 
 void DailyMission::OnAfterSceneLoadRuntimeMethod() {}
+
+void DailyMission::Complete(DAILY_MISSION) {}

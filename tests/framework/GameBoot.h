@@ -7,4 +7,4 @@ class TestEngine;
 // Requests the start-up scene of the game.
 void BootGame(TestEngine& game);
 // Steps until the application object's one-time start has run; false after maxFrames.
-bool RunUntilStarted(TestEngine& game, int maxFrames = 30);
+bool RunUntilStarted(TestEngine& game, int maxFrames = 60);

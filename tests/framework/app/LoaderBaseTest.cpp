@@ -10,6 +10,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/CrossPromotion.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 #include "studio/services/DeviceManager.h"
 #include "studio/ui/CommonUI.h"
@@ -40,6 +41,17 @@ protected:
         Boot();
     }
     bool RunUntilStarted() { return ::RunUntilStarted(*game); }
+    // Restarts with an SDK that never becomes ready and, once the main UI is up, runs
+    // the one-time start by hand with the switches the test sets, as readiness would.
+    void StartWithSwitches(const std::function<void()>& prefs, const std::function<void()>& switches) {
+        RestartWith([&] {
+            prefs();
+            PublisherSdk::Settings().readyDelaySeconds = 1.0e9f;
+        });
+        ASSERT_TRUE(game->RunUntil([] { return PlayBehaviourBase::This && PlayBehaviourBase::This->uiCanvas; }, 30));
+        switches();
+        ApplicationBehaviourBase::This->funcStartup({}, {});
+    }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(game->traces.begin(), game->traces.end(), line));
     }
@@ -85,11 +97,8 @@ TEST_F(StartupTest, APendingTournamentStartsOnlyWithItsSwitchOn) {
     };
     for (const Row row : {Row{"switch on", true, true}, Row{"switch off", false, false}}) {
         SCOPED_TRACE(row.name);
-        RestartWith([&] {
-            PlayerPrefs::SetInt("Tournament.Save", 3);
-            ABTest::Tournament = row.tournament;
-        });
-        ASSERT_TRUE(RunUntilStarted());
+        StartWithSwitches([] { PlayerPrefs::SetInt("Tournament.Save", 3); },
+                          [&] { ABTest::Tournament = row.tournament; });
         game->RunFrames(3);
         EXPECT_EQ(GameBehaviour::tournamentIndex, 3);
         EXPECT_EQ(SceneManager::GetSceneByBuildIndex(19).IsValid(), row.wantTournamentScene);
@@ -101,20 +110,15 @@ TEST_F(StartupTest, APendingTournamentStartsOnlyWithItsSwitchOn) {
 }
 
 TEST_F(StartupTest, APendingHardLevelWaitsWhileCombatIsOn) {
-    RestartWith([] {
-        PlayerPrefs::SetInt("HardLevel.Save", 12);
-        ABTest::HardLevel = true;
-    });
-    ASSERT_TRUE(RunUntilStarted());
+    const auto pending = [] { PlayerPrefs::SetInt("HardLevel.Save", 12); };
+    StartWithSwitches(pending, [] { ABTest::HardLevel = true; });
     game->RunFrames(3);
     EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(28).IsValid());
 
-    RestartWith([] {
-        PlayerPrefs::SetInt("HardLevel.Save", 12);
+    StartWithSwitches(pending, [] {
         ABTest::HardLevel = true;
         ABTest::Combat = true;
     });
-    ASSERT_TRUE(RunUntilStarted());
     game->RunFrames(3);
     EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(28).IsValid());
 }
@@ -151,14 +155,27 @@ TEST_F(StartupTest, ANegativeStoredIndexStartsFromZero) {
     EXPECT_EQ(game->log.Count("stored [StageIndex] is -7"), 1);
 }
 
-TEST_F(StartupTest, WithAnSdkListenerThatNeverReportsTheGameWaits) {
-    RestartWith([] {});
-    game->RunFrames(1);   // the start-up scene is loaded
-    GameObject::Create("Sdk").AddComponent<TessellonEventListener>();
-    game->RunFrames(20);
+TEST_F(StartupTest, WithAnSdkThatNeverReportsTheGameWaits) {
+    RestartWith([] { PublisherSdk::Settings().readyDelaySeconds = 1.0e9f; });
+    game->RunSeconds(2.0f);
     EXPECT_THAT(game->traces, Contains("trace: scene-loaded 2 Main"));
     EXPECT_EQ(Count("trace: startup"), 0);
     EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
+}
+
+TEST_F(StartupTest, AFreshBootReportsTheSdkBeforeTheStart) {
+    ASSERT_TRUE(RunUntilStarted());
+    EXPECT_LT(IndexOf("trace: sdk-ready variant=-1"), IndexOf("trace: startup"));
+    EXPECT_LT(IndexOf("trace: scene-loaded 1 MainUI"), IndexOf("trace: startup"));
+}
+
+TEST_F(StartupTest, AnSdkReadyBeforeTheMainUiStartsTheGameOnceTheMainUiIsUp) {
+    RestartWith([] { PublisherSdk::Settings().readyDelayFrames = 0; });
+    ASSERT_TRUE(RunUntilStarted());
+    game->RunFrames(3);
+    EXPECT_LT(IndexOf("trace: sdk-ready variant=-1"), IndexOf("trace: scene-loaded 1 MainUI"));
+    EXPECT_EQ(Count("trace: startup"), 1);
+    EXPECT_TRUE(PlayBehaviourBase::This->uiCanvas);
 }
 
 TEST_F(StartupTest, TheLogoCoverStaysUpAndTheDeviceServiceHasMeasuredTheScreen) {

@@ -1,0 +1,19 @@
+#pragma once
+// The level's interstitial pacing timer. Its enabled flag is the timer's running state.
+
+#include "framework/components/TransformBehaviour.h"
+
+class FSFController : public TransformBehaviour {
+public:
+    static inline Ref<FSFController> This;
+    float fDelay = 0.0f;     // seconds left
+    bool isTrigger = false;  // armed: the next trigger opens the countdown
+
+    [[nodiscard]] static FSFController* Get() { return This.Get(); }
+    // Disarms, restarts the delay from the variant's pacing and runs the timer.
+    void Reset();
+    void Enable(bool enable = true);
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+};

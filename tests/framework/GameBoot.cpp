@@ -1,7 +1,9 @@
 #include "tests/framework/GameBoot.h"
 
 #include "framework/app/ApplicationBehaviour.h"
+#include "framework/ui/MainUI.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 
 #include <nlohmann/json.hpp>
@@ -17,4 +19,10 @@ void BootGame(TestEngine& game) {
 bool RunUntilStarted(TestEngine& game, int maxFrames) {
     return game.RunUntil([] { return ApplicationBehaviourBase::IsStartup() && ApplicationBehaviourBase::This->isStartup; },
                          maxFrames);
+}
+
+bool BootUntilMainUI(TestEngine& game, int maxFrames) {
+    PublisherSdk::Settings().readyDelaySeconds = 1.0e9f;
+    BootGame(game);
+    return game.RunUntil([] { return MainUI::Canvas() != nullptr; }, maxFrames);
 }

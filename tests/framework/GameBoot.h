@@ -8,3 +8,7 @@ class TestEngine;
 void BootGame(TestEngine& game);
 // Steps until the application object's one-time start has run; false after maxFrames.
 bool RunUntilStarted(TestEngine& game, int maxFrames = 60);
+
+// Boots with a publisher SDK that never becomes ready, so the game waits for its
+// start, and steps until the main UI canvas exists; false after maxFrames.
+bool BootUntilMainUI(TestEngine& game, int maxFrames = 30);

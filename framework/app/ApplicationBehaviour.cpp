@@ -39,12 +39,14 @@ void ApplicationBehaviourBase::funcStartup(Var, Var) {
             game->ChallengeLoad(-1);
         } else if ((ABTest::Tournament || (GameBehaviour::nMode == MODE::TORNAMENT && editor)) &&
                    GameBehaviour::tournamentIndex >= 0) {
-            SceneChanger::ON(static_cast<SceneLevel>(16 + GameBehaviour::tournamentIndex % 10),
-                             Callback(game, &GameBehaviour::funcStageLoadEnd));
+            const int scene = static_cast<int>(SceneLevel::Tournament) + GameBehaviour::tournamentIndex % 10;
+            Trace::Line("level-load %d", scene);
+            SceneChanger::ON(scene, Callback(game, &GameBehaviour::funcStageLoadEnd));
         } else if ((ABTest::HardLevel || (GameBehaviour::nMode == MODE::HARD_LEVEL && editor)) &&
                    GameBehaviour::hardLevelIndex >= 0 && !ABTest::Combat) {
-            SceneChanger::ON(static_cast<SceneLevel>(26 + GameBehaviour::hardLevelIndex % 10),
-                             Callback(game, &GameBehaviour::funcStageLoadEnd));
+            const int scene = static_cast<int>(SceneLevel::HardLevel) + GameBehaviour::hardLevelIndex % 10;
+            Trace::Line("level-load %d", scene);
+            SceneChanger::ON(scene, Callback(game, &GameBehaviour::funcStageLoadEnd));
         } else {
             game->StageLoad();
         }

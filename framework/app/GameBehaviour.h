@@ -21,13 +21,43 @@ public:
     static inline MODE nPreMode = MODE::NOTHING;
     static inline MODE nMode = MODE::NOTHING;
 
+    // Makes the reward chooser ("RewardInitialize") at the scene root.
     virtual void Startup();
+    virtual void ON() {}
     // Changes to the current stage's scene.
     void StageLoad();
     // Changes to challenge scene 4 + the challenge index (mod 12).
     void ChallengeLoad(int stageIndex = -1);
+    // After a level: advances and stores the stage or challenge index, arms a pending
+    // tournament or hard level, and changes to the next level scene (or the camp).
+    void NextStage(bool allowCampTranslate = false);
+    // The next challenge is stored; back to the current normal stage.
+    void ChallengeNextStage();
+    // One stage back, not stored.
+    void PreStage();
+    // Reloads the current level.
+    void StageRestart(bool failed = true);
+    void UnloadCurrentStage();
     [[nodiscard]] std::string GetStageSceneName() const;
     [[nodiscard]] int GetChallengeSceneIndex(bool cut = true) const;
+    // What nothing in this game uses: the stage-scene index by build order.
+    [[nodiscard]] int GetStageSceneIndex() const;
+
+    void funcSuccess(Var wParam, Var lParam);
+    void funcNextStage(Var wParam, Var lParam);
+    void funcChallengeNextStage(Var wParam, Var lParam);
+    virtual void funcStageLoad_Uncurrentstage(Var wParam, Var lParam);
+    virtual void funcStageLoad_UncurrentstageEnd(Var wParam, Var lParam);
+    virtual void funcStageLoadEnd(Var wParam, Var lParam);
+    void funcStageRestart1(Var wParam, Var lParam);
+    void funcStageRestart2(Var wParam, Var lParam);
+
+    [[nodiscard]] static Scene GetCurrentStageScene() { return currentStage; }
+    static void SetCurrentScene(Scene scene) { currentStage = scene; }
+    [[nodiscard]] static bool IsTutorial() { return false; }
+    [[nodiscard]] static bool IsTutorial(Scene) { return false; }
+    [[nodiscard]] static bool IsClearTutorial() { return true; }
+    [[nodiscard]] static bool IsCheat();
     static void SetMode(MODE mode) { nPreMode = nMode = mode; }
 
     // Level numbering. With `cut` an index wraps by the remainder, which keeps the
@@ -50,8 +80,8 @@ public:
     // levels on, the hard levels played in between are counted in.
     [[nodiscard]] static int GetAnalyLevelNumber(bool cut = true, int levelNumber = -1);
 
-    virtual void funcStageLoad_Uncurrentstage(Var wParam, Var lParam);
-    virtual void funcStageLoadEnd(Var wParam, Var lParam);
+protected:
+    void OnAppQuit() override;
 };
 
 // The game's completion of the level flow: what kind of level is running, asked of

@@ -19,6 +19,10 @@ void InterfaceEventListener::CrossPromo(bool) {
     if (GameObject* object = hud->m_crosspromo.Get()) object->SetActive(false);
 }
 
+void InterfaceEventListener::Success(bool) {}
+void InterfaceEventListener::PlayView(bool) {}
+void InterfaceEventListener::Main(bool) {}
+
 void InterfaceEventListener::OnCreated() {
     This = this;
     RectTransformBehaviour::OnCreated();

@@ -6,13 +6,8 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 
-#include <nlohmann/json.hpp>
 
 void BootGame(TestEngine& game) {
-    SceneManager::SetSceneSource([](const std::string&, nlohmann::json& scene) {
-        scene = nlohmann::json{{"objects", nlohmann::json::array()}};
-        return true;
-    });
     game.engine().LoadFirstScene();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Starting the game itself in tests: the game's content, with the level scenes it
-// does not hold yet answered by empty scenes.
+// Starting the game itself in tests, on the game's content.
 
 class TestEngine;
 

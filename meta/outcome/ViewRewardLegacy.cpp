@@ -1,0 +1,23 @@
+#include "meta/outcome/ViewRewardLegacy.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/core/RunReset.h"
+
+namespace {
+const bool reset = RunReset::Register([] { ViewRewardLegacy::This.Reset(); });
+}
+
+void ViewRewardLegacy::CloseLegacy() {
+    if (ViewRewardLegacy* view = This.Get()) view->Release();
+}
+
+void ViewRewardLegacy::OnCreated() {
+    This = this;
+    ViewBehaviour::OnCreated();
+}
+
+void ViewRewardLegacy::OnDestroyed() {
+    if (This.Raw() == this) This.Reset();
+}
+
+REGISTER_COMPONENT(ViewRewardLegacy, ViewBehaviour);

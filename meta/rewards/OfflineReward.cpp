@@ -1,0 +1,3 @@
+#include "meta/rewards/OfflineReward.h"
+
+void OfflineReward::Refresh() {}

@@ -1,0 +1,5 @@
+#include "modes/challenge/ChallengeBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ChallengeBehaviour, StageBehaviour);

@@ -1,0 +1,400 @@
+#include "stage/level/StageSceneGenerator.h"
+
+#include "framework/app/StageBase.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/content/ResourceCache.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TextFiles.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
+
+void StageRecipe::Area::Describe(RecordFields<Area>& fields) { fields.Add("min", &Area::min).Add("max", &Area::max); }
+
+void StageRecipe::SpawnArea::Describe(RecordFields<SpawnArea>& fields) {
+    fields.Add("min", &SpawnArea::min).Add("max", &SpawnArea::max).Add("spacing", &SpawnArea::spacing);
+}
+
+void StageRecipe::Ground::Describe(RecordFields<Ground>& fields) {
+    fields.Add("size", &Ground::size).Add("center", &Ground::center).Add("color", &Ground::color);
+}
+
+void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
+    fields.Add("name", &Prop::name)
+        .Add("count", &Prop::count)
+        .Add("minSize", &Prop::minSize)
+        .Add("maxSize", &Prop::maxSize)
+        .Add("color", &Prop::color)
+        .Add("area", &Prop::area);
+}
+
+void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
+    fields.Add("controller", &StageRecipe::controller)
+        .Add("targets", &StageRecipe::targets)
+        .Add("ground", &StageRecipe::ground)
+        .Add("sky", &StageRecipe::sky)
+        .Add("props", &StageRecipe::props)
+        .Add("spawnArea", &StageRecipe::spawnArea)
+        .Add("playerPosition", &StageRecipe::playerPosition);
+}
+
+namespace {
+
+constexpr std::array<const char*, 6> kMinigames = {"Shrink", "TargetBoard", "Mole", "ConveyorBelt", "Roulette",
+                                                   "DanceBalloon"};
+constexpr const char* kRecipeFolder = "StageRecipes/";
+// Tries per spawn point at finding a place the recipe's spacing away from the others.
+constexpr int kSpawnTries = 24;
+
+bool Ordered(Vector3 min, Vector3 max) { return min.x <= max.x && min.y <= max.y && min.z <= max.z; }
+
+// True when the registered type is the stage controller or one of its kinds.
+bool IsStageController(const std::string& typeName) {
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    for (int depth = 0; type && depth < 32; ++depth) {
+        if (type->name == "StageBehaviour") return true;
+        type = ComponentRegistry::Find(type->baseName);
+    }
+    return false;
+}
+
+// What makes a read recipe unusable, "" when nothing does.
+std::string ProblemOf(const StageRecipe& recipe) {
+    if (!recipe.controller.empty() && !IsStageController(recipe.controller))
+        return "controller [" + recipe.controller + "] is no registered stage controller";
+    if (!(recipe.ground.size.x > 0.0f && recipe.ground.size.y > 0.0f)) return "ground size is not positive";
+    if (!Ordered(recipe.spawnArea.min, recipe.spawnArea.max)) return "spawn area min is above its max";
+    if (recipe.spawnArea.spacing < 0.0f) return "spawn spacing is negative";
+    for (const int count : recipe.targets)
+        if (count < 0) return "a target count is negative";
+    for (const StageRecipe::Prop& prop : recipe.props) {
+        if (prop.name.empty()) return "a prop has no name";
+        if (prop.count < 0) return "prop [" + prop.name + "] count is negative";
+        if (!(prop.minSize.x > 0.0f && prop.minSize.y > 0.0f && prop.minSize.z > 0.0f) ||
+            !Ordered(prop.minSize, prop.maxSize))
+            return "prop [" + prop.name + "] sizes are not positive and ordered";
+        if (!Ordered(prop.area.min, prop.area.max)) return "prop [" + prop.name + "] area min is above its max";
+    }
+    return {};
+}
+
+const bool recipeKind = ResourceCache::RegisterKind(
+    "recipe", [](const nlohmann::json& document, const std::string& file) -> std::unique_ptr<Object> {
+        if (!document.is_object()) {
+            Log::Error("StageRecipes: [%s] a recipe is an object of its layout; nothing loaded", file.c_str());
+            return nullptr;
+        }
+        for (const char* key : {"ground", "sky", "spawnArea", "playerPosition"}) {
+            if (!document.contains(key)) {
+                Log::Error("StageRecipes: [%s] has no [%s]; nothing loaded", file.c_str(), key);
+                return nullptr;
+            }
+        }
+        auto recipe = std::make_unique<StageRecipe>();
+        const std::string fileName = std::filesystem::path(file).filename().string();
+        recipe->name = fileName.substr(0, fileName.find('.'));
+        ReadContext context(file);
+        context.objectName = recipe->name;
+        FieldCodec<StageRecipe>::Read(*recipe, document, context);
+        if (const std::string problem = ProblemOf(*recipe); !problem.empty()) {
+            Log::Error("StageRecipes: [%s] %s; nothing loaded", file.c_str(), problem.c_str());
+            return nullptr;
+        }
+        return recipe;
+    });
+
+const bool install = RunReset::Register([] {
+    if (Engine::Exists()) StageSceneGenerator::Install();
+});
+
+// Exactly two digits forming a number from 1 up.
+bool TwoDigitNumber(std::string_view text, int& number) {
+    if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+        !std::isdigit(static_cast<unsigned char>(text[1])))
+        return false;
+    number = (text[0] - '0') * 10 + (text[1] - '0');
+    return number >= 1;
+}
+
+// One or more digits (at most three), as a number.
+bool Digits(std::string_view text, int& number) {
+    if (text.empty() || text.size() > 3) return false;
+    number = 0;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        number = number * 10 + (c - '0');
+    }
+    return true;
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+const std::vector<std::string>& SetNames(int set) {
+    switch (set) {
+        case 1: return StageBase::StageSet1;
+        case 2: return StageBase::StageSet2;
+        case 3: return StageBase::StageSet3;
+        default: return StageBase::StageSet0;
+    }
+}
+
+const std::map<int, int>& SetTargets(int set) {
+    switch (set) {
+        case 1: return StageBase::StageTargets1;
+        case 2: return StageBase::StageTargets2;
+        case 3: return StageBase::StageTargets3;
+        default: return StageBase::StageTargets0;
+    }
+}
+
+// The targets of a stage row, from its set's row of the level table; false when that
+// row holds another scene.
+bool RowTargets(const StageSceneName& name, const std::string& sceneName, int& targets) {
+    const std::vector<std::string>& names = SetNames(name.set);
+    if (names.empty()) {
+        Log::Warning("StageSceneGenerator: [%s] needs level set %d, which is empty (the level table is not filled)",
+                     sceneName.c_str(), name.set);
+        return false;
+    }
+    if (name.number < 1 || name.number > static_cast<int>(names.size()) ||
+        !TextFiles::EqualsIgnoreCase(names[static_cast<size_t>(name.number - 1)], sceneName))
+        return false;
+    const auto found = SetTargets(name.set).find(name.number);
+    if (found == SetTargets(name.set).end()) return false;
+    targets = found->second;
+    return true;
+}
+
+// A small generator of its own, so that scenes depend on nothing but their name
+// (the engine's random state is left alone).
+class SeededRandom {
+public:
+    explicit SeededRandom(std::uint64_t seed) : state(seed) {}
+    // In [0, 1).
+    float Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+    float Range(float min, float max) { return min + (max - min) * Value(); }
+    Vector3 Range(Vector3 min, Vector3 max) {
+        const float x = Range(min.x, max.x);
+        const float y = Range(min.y, max.y);
+        const float z = Range(min.z, max.z);
+        return {x, y, z};
+    }
+
+private:
+    std::uint64_t Next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t state;
+};
+
+std::uint64_t SeedOf(const std::string& sceneName) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : TextFiles::ToLower(sceneName)) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// Centimetres are enough, and keep the document short.
+double Rounded(float value) {
+    const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    return rounded == 0.0 ? 0.0 : rounded;   // no "-0.0"
+}
+
+nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
+
+nlohmann::json Placed(const std::string& name, Vector3 position) {
+    return {{"name", name}, {"transform", {{"position", Numbers(position)}}}};
+}
+
+std::string Numbered(const char* word, int number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%02d", word, number);
+    return text;
+}
+
+// Spawn points inside the area, each kept the spacing away from the earlier ones
+// when one of a few tries finds room; otherwise the try farthest from them.
+std::vector<Vector3> SpawnPoints(const StageRecipe::SpawnArea& area, int count, SeededRandom& random) {
+    std::vector<Vector3> points;
+    for (int i = 0; i < count; ++i) {
+        Vector3 best{};
+        float bestDistance = -1.0f;
+        for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
+            const Vector3 candidate = random.Range(area.min, area.max);
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vector3& point : points) nearest = std::min(nearest, glm::distance(point, candidate));
+            if (nearest > bestDistance) {
+                best = candidate;
+                bestDistance = nearest;
+            }
+            if (nearest >= area.spacing) break;
+        }
+        points.push_back(best);
+    }
+    return points;
+}
+
+// Euler degrees turning the forward axis from `from` towards `to`.
+Vector3 Facing(Vector3 from, Vector3 to) {
+    const Vector3 direction = to - from;
+    const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    if (flat <= 0.0f && direction.y == 0.0f) return {};
+    return {std::atan2(-direction.y, flat) * Mathf::Rad2Deg, std::atan2(direction.x, direction.z) * Mathf::Rad2Deg,
+            0.0f};
+}
+
+nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneName, int targets) {
+    const std::uint64_t seed = SeedOf(sceneName);
+    // Separate streams: a change to the props leaves the spawn points where they were.
+    SeededRandom propRandom(seed);
+    SeededRandom spawnRandom(seed ^ 0x5350415745ull);
+
+    nlohmann::json objects = nlohmann::json::array();
+    if (!recipe.controller.empty())
+        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({{{"type", recipe.controller}}})}});
+
+    objects.push_back(
+        {{"name", "Ground"},
+         {"transform",
+          {{"position", Numbers({recipe.ground.center.x, 0.0f, recipe.ground.center.y})},
+           {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}}});
+
+    nlohmann::json props = nlohmann::json::array();
+    for (const StageRecipe::Prop& prop : recipe.props) {
+        for (int i = 0; i < prop.count; ++i) {
+            const Vector3 position = propRandom.Range(prop.area.min, prop.area.max);
+            const Vector3 scale = propRandom.Range(prop.minSize, prop.maxSize);
+            props.push_back(
+                {{"name", prop.name}, {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}}});
+        }
+    }
+    objects.push_back({{"name", "Props"}, {"children", std::move(props)}});
+
+    nlohmann::json spawns = nlohmann::json::array();
+    int number = 0;
+    for (const Vector3& point : SpawnPoints(recipe.spawnArea, targets, spawnRandom))
+        spawns.push_back(Placed(Numbered("Spawn", ++number), point));
+    objects.push_back({{"name", "Spawns"}, {"children", std::move(spawns)}});
+
+    const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
+    nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
+    player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
+    objects.push_back(std::move(player));
+
+    return {{"objects", std::move(objects)}};
+}
+
+}  // namespace
+
+std::optional<StageSceneName> StageSceneGenerator::Parse(const std::string& sceneName) {
+    const std::string lower = TextFiles::ToLower(sceneName);
+    std::string_view rest = lower;
+    StageSceneName name;
+    if (rest == "camp") {
+        name.kind = StageSceneKind::Camp;
+        return name;
+    }
+    const std::pair<std::string_view, StageSceneKind> numbered[] = {{"challenge", StageSceneKind::Challenge},
+                                                                    {"tournament", StageSceneKind::Tournament},
+                                                                    {"hardlevel", StageSceneKind::HardLevel}};
+    for (const auto& [word, kind] : numbered) {
+        std::string_view digits = rest;
+        if (TakePrefix(digits, word) && TwoDigitNumber(digits, name.number)) {
+            name.kind = kind;
+            return name;
+        }
+    }
+    if (TakePrefix(rest, "mini_")) {
+        for (const char* game : kMinigames) {
+            std::string_view digits = rest;
+            if (TakePrefix(digits, TextFiles::ToLower(game)) && TwoDigitNumber(digits, name.number)) {
+                name.kind = StageSceneKind::Minigame;
+                name.word = game;
+                return name;
+            }
+        }
+        return std::nullopt;
+    }
+    if (TakePrefix(rest, "set")) {
+        if (rest.size() < 2 || rest[0] < '1' || rest[0] > '3' || rest[1] != '_') return std::nullopt;
+        name.set = rest[0] - '0';
+        rest.remove_prefix(2);
+    }
+    if (!TakePrefix(rest, "stage")) return std::nullopt;
+    const size_t underscore = rest.find('_');
+    if (underscore == std::string_view::npos || underscore + 1 >= rest.size() ||
+        !Digits(rest.substr(0, underscore), name.number) || name.number < 1)
+        return std::nullopt;
+    name.kind = StageSceneKind::StageRow;
+    // The theme as the name spells it (recipe paths compare case-insensitively).
+    name.word = sceneName.substr(sceneName.size() - (rest.size() - underscore - 1));
+    return name;
+}
+
+std::string StageSceneGenerator::RecipePath(const StageSceneName& name) {
+    switch (name.kind) {
+        case StageSceneKind::StageRow: return kRecipeFolder + name.word;
+        case StageSceneKind::Minigame: return kRecipeFolder + ("Mini_" + name.word);
+        case StageSceneKind::Camp: return std::string(kRecipeFolder) + "Camp";
+        case StageSceneKind::Challenge: return std::string(kRecipeFolder) + "Challenge";
+        case StageSceneKind::Tournament: return std::string(kRecipeFolder) + "Tournament";
+        case StageSceneKind::HardLevel: return std::string(kRecipeFolder) + "HardLevel";
+    }
+    return {};
+}
+
+bool StageSceneGenerator::Generate(const std::string& sceneName, nlohmann::json& scene) {
+    const std::optional<StageSceneName> name = Parse(sceneName);
+    if (!name) return false;
+    int targets = 0;
+    if (name->kind == StageSceneKind::StageRow && !RowTargets(*name, sceneName, targets)) return false;
+    if (name->kind == StageSceneKind::Challenge) {
+        const auto found = StageBase::ChallengeTargets.find(name->number);
+        if (found == StageBase::ChallengeTargets.end()) return false;
+        targets = found->second;
+    }
+
+    const std::string path = RecipePath(*name);
+    if (!Engine::Current().Resources().Exists(path)) {
+        Log::Error("StageSceneGenerator: [%s] is made from the recipe [%s], which is missing", sceneName.c_str(),
+                   path.c_str());
+        return false;
+    }
+    const StageRecipe* recipe = Resources::Load<StageRecipe>(path);
+    if (!recipe) return false;
+
+    if (name->kind == StageSceneKind::Tournament || name->kind == StageSceneKind::HardLevel) {
+        if (name->number > static_cast<int>(recipe->targets.size())) return false;
+        targets = recipe->targets[static_cast<size_t>(name->number - 1)];
+    } else if (name->kind == StageSceneKind::Camp) {
+        targets = recipe->targets.empty() ? 0 : recipe->targets.front();
+    }
+    scene = BuildScene(*recipe, sceneName, targets);
+    return true;
+}
+
+void StageSceneGenerator::Install() { SceneManager::SetSceneSource(&StageSceneGenerator::Generate); }

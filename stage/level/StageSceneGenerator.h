@@ -1,0 +1,99 @@
+#pragma once
+// The level scenes that have no scene file are made from content: every stage
+// row, minigame, challenge, tournament, hard level and the camp is built from a
+// recipe "Resources/StageRecipes/<name>.recipe.json" (see assets/README.md) by the
+// scene source every engine is given. A scene file of the same name still wins.
+//
+// A generated scene holds, at its root:
+//   "Stage"           the stage controller named by the recipe (none for the camp)
+//   "Ground"          the field, placed and scaled to the recipe's ground
+//   "Props"           one child per prop of the recipe, placed in its area
+//   "Spawns"          one child per target of the level, placed in the spawn area
+//   "PlayerPosition"  where the player stands, facing the spawn area's centre
+// Positions come from a seed taken from the scene name (case-insensitively), so a
+// scene comes out the same on every load and every run.
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+template <class R>
+struct RecordFields;
+
+// One recipe file: how to lay out the scenes of one theme or level kind, and what a
+// stage's dressing needs later (the colours).
+class StageRecipe final : public Object {
+public:
+    // A box on the field: x and z over the ground, y the height above it.
+    struct Area {
+        Vector3 min{};
+        Vector3 max{};
+        static void Describe(RecordFields<Area>& fields);
+    };
+    struct SpawnArea {
+        Vector3 min{};
+        Vector3 max{};
+        float spacing = 0.0f;   // least distance between two spawn points, where room allows
+        static void Describe(RecordFields<SpawnArea>& fields);
+    };
+    struct Ground {
+        Vector2 size{};     // width (x) and depth (z) in metres
+        Vector2 center{};   // x and z of its middle
+        Color color;
+        static void Describe(RecordFields<Ground>& fields);
+    };
+    struct Prop {
+        std::string name;
+        int count = 0;
+        Vector3 minSize{1.0f, 1.0f, 1.0f};
+        Vector3 maxSize{1.0f, 1.0f, 1.0f};
+        Color color;
+        Area area;
+        static void Describe(RecordFields<Prop>& fields);
+    };
+
+    std::string name;
+    // The component type of the "Stage" object; "" for none.
+    std::string controller;
+    // Targets of the kinds that do not take them from the level table: the counts of
+    // the levels by number (a tournament or hard level beyond the list does not
+    // exist); the camp has one.
+    std::vector<int> targets;
+    Ground ground;
+    Color sky;
+    std::vector<Prop> props;
+    SpawnArea spawnArea;
+    Vector3 playerPosition{};
+
+    [[nodiscard]] std::string GetName() const override { return name; }
+    static void Describe(RecordFields<StageRecipe>& fields);
+};
+
+enum class StageSceneKind { StageRow, Minigame, Camp, Challenge, Tournament, HardLevel };
+
+// What a level scene's name says.
+struct StageSceneName {
+    StageSceneKind kind = StageSceneKind::StageRow;
+    int set = 0;         // the level set of a stage row (0 to 3)
+    int number = 0;      // the row of a stage, the number of a minigame, challenge, tournament or hard level
+    std::string word;    // the theme of a stage row, the game of a minigame
+};
+
+class StageSceneGenerator {
+public:
+    // The name's kind and numbers, read case-insensitively; nothing for a name of no
+    // level kind. Says nothing about whether the level table holds it.
+    [[nodiscard]] static std::optional<StageSceneName> Parse(const std::string& sceneName);
+    // The resource path of the recipe a scene is made from ("StageRecipes/Desert").
+    [[nodiscard]] static std::string RecipePath(const StageSceneName& name);
+    // The scene source: the scene's content, or false for a name it does not know
+    // (a stage row or challenge the level table lacks, a numbered level its recipe
+    // has no count for) or whose recipe is missing or broken (logged).
+    static bool Generate(const std::string& sceneName, nlohmann::json& scene);
+    // Makes Generate the running engine's scene source (done for every new engine).
+    static void Install();
+};

@@ -1,0 +1,200 @@
+#include "stage/level/StageSceneGenerator.h"
+
+#include "framework/app/StageBase.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/testing/TestEngine.h"
+#include "stage/level/Stage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json Generated(const std::string& name) {
+    nlohmann::json scene;
+    EXPECT_TRUE(StageSceneGenerator::Generate(name, scene)) << name;
+    return scene;
+}
+
+// The root object of a generated scene with that name; null when absent.
+const nlohmann::json* Root(const nlohmann::json& scene, const std::string& name) {
+    for (const nlohmann::json& object : scene["objects"])
+        if (object.value("name", "") == name) return &object;
+    return nullptr;
+}
+
+Vector3 PositionOf(const nlohmann::json& object) {
+    const nlohmann::json& p = object["transform"]["position"];
+    return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+}
+
+// The game's own recipes, with the level table filled as the game fills it.
+class StageSceneGeneratorTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Stage::Initialize();
+    }
+};
+
+TEST_F(StageSceneGeneratorTest, TheSameNameGivesTheSameSceneInEveryRun) {
+    const nlohmann::json first = Generated("Set1_Stage16_Night");
+    EXPECT_EQ(Generated("set1_stage16_night"), first) << "scene names compare case-insensitively";
+
+    (void)Random::Range(0, 1000);   // the engine's random state must not matter
+    game->Restart();
+    Stage::Initialize();
+    EXPECT_EQ(Generated("Set1_Stage16_Night").dump(), first.dump());
+
+    // Another stage of the same theme and count is laid out anew.
+    const nlohmann::json other = Generated("Set1_Stage17_Night");
+    EXPECT_EQ((*Root(other, "Spawns"))["children"].size(), (*Root(first, "Spawns"))["children"].size());
+    EXPECT_NE(*Root(other, "Spawns"), *Root(first, "Spawns"));
+}
+
+TEST_F(StageSceneGeneratorTest, EachKindGetsItsControllerAndItsNumberOfSpawnPoints) {
+    struct Row {
+        std::string name;
+        const char* controller;   // "" for a scene without a "Stage" object
+        size_t spawns;
+    };
+    const Row rows[] = {
+        {Stage::SceneNameOf(0, 1), "StageBehaviour", 1},     // the tutorial
+        {Stage::SceneNameOf(0, 3), "StageBehaviour", 5},
+        {Stage::SceneNameOf(0, 14), "StageBehaviour", 4},
+        {Stage::SceneNameOf(0, 47), "StageBehaviour", 5},    // past the listed rows: the standard count
+        {Stage::SceneNameOf(1, 9), "StageBehaviour", 5},     // set 1 differs from set 0 here
+        {Stage::SceneNameOf(2, 1), "StageBehaviour", 2},
+        {Stage::SceneNameOf(2, 29), "StageBehaviour", 10},
+        {Stage::SceneNameOf(3, 24), "StageBehaviour", 17},
+        {"Mini_Shrink01", "MinigameStageBehaviour", 0},
+        {"Mini_DanceBalloon01", "MinigameStageBehaviour", 0},
+        {"Challenge03", "ChallengeBehaviour", 1},
+        {"Challenge05", "ChallengeBehaviour", 0},
+        {"Challenge12", "ChallengeBehaviour", 3},
+        {"Tournament01", "TournamentBehaviour", 5},
+        {"Tournament10", "TournamentBehaviour", 10},
+        {"HardLevel01", "HardLevelBehaviour", 6},
+        {"HardLevel10", "HardLevelBehaviour", 15},
+        {"Camp", "", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const nlohmann::json scene = Generated(row.name);
+        const nlohmann::json* stage = Root(scene, "Stage");
+        if (*row.controller) {
+            ASSERT_NE(stage, nullptr);
+            ASSERT_EQ((*stage)["components"].size(), 1u);
+            EXPECT_EQ((*stage)["components"][0]["type"], row.controller);
+        } else {
+            EXPECT_EQ(stage, nullptr);
+        }
+        for (const char* part : {"Ground", "Props", "PlayerPosition"}) EXPECT_NE(Root(scene, part), nullptr) << part;
+        ASSERT_NE(Root(scene, "Spawns"), nullptr);
+        EXPECT_EQ((*Root(scene, "Spawns"))["children"].size(), row.spawns);
+    }
+}
+
+TEST_F(StageSceneGeneratorTest, SpawnPointsLieInTheSpawnAreaAndKeepTheirSpacing) {
+    // The set-3 row with the most targets, and the hard level with the most.
+    for (const std::string& name : {Stage::SceneNameOf(3, 24), std::string("HardLevel10")}) {
+        SCOPED_TRACE(name);
+        const StageRecipe* recipe =
+            Resources::Load<StageRecipe>(StageSceneGenerator::RecipePath(*StageSceneGenerator::Parse(name)));
+        ASSERT_NE(recipe, nullptr);
+        const StageRecipe::SpawnArea& area = recipe->spawnArea;
+        const nlohmann::json scene = Generated(name);
+        std::vector<Vector3> points;
+        for (const nlohmann::json& spawn : (*Root(scene, "Spawns"))["children"]) points.push_back(PositionOf(spawn));
+        ASSERT_GE(points.size(), 10u);
+        for (size_t i = 0; i < points.size(); ++i) {
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(points[i][axis], area.min[axis] - 0.01f);
+                EXPECT_LE(points[i][axis], area.max[axis] + 0.01f);
+            }
+            for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[i], points[j]), area.spacing - 0.02f);
+        }
+    }
+}
+
+TEST_F(StageSceneGeneratorTest, NamesItDoesNotKnowAreRefused) {
+    for (const char* name : {"", "Arena", "Stage", "Stage02_City" /* row 2 is a desert */,
+                             "Stage05_Desert" /* a minigame row */, "Stage2_Desert", "Stage00_Tutorial",
+                             "Set0_Stage02_Desert", "Set4_Stage02_Desert", "Set2_Stage31_Snow" /* set 2 has 30 */,
+                             "Mini_Spin01", "Mini_Shrink", "Mini_Shrink1", "Challenge41", "Challenge00", "Challenge1",
+                             "Tournament11", "HardLevel11", "Camp02"}) {
+        SCOPED_TRACE(name);
+        nlohmann::json scene = "untouched";
+        EXPECT_FALSE(StageSceneGenerator::Generate(name, scene));
+        EXPECT_EQ(scene, "untouched");
+    }
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Stage02_City", LoadSceneMode::Additive).IsValid());
+    EXPECT_EQ(game->log.Count("cannot be loaded: no such scene"), 1);
+}
+
+TEST_F(StageSceneGeneratorTest, AStageRowIsRefusedWhileTheLevelTableIsEmpty) {
+    StageBase::Clear();
+    nlohmann::json scene;
+    EXPECT_FALSE(StageSceneGenerator::Generate("Stage02_Desert", scene));
+    EXPECT_EQ(game->log.Count("the level table is not filled"), 1);
+    EXPECT_TRUE(StageSceneGenerator::Generate("Tournament01", scene)) << "counted by its recipe, not the table";
+}
+
+// A small content folder: one hand-made scene, a good recipe, a broken one and one
+// missing a key.
+class StageSceneGeneratorContentTest : public EngineTest {
+protected:
+    std::string Content() override { return TestContent("generator"); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Stage::Initialize();
+    }
+};
+
+TEST_F(StageSceneGeneratorContentTest, ASceneFileOfTheSameNameWins) {
+    SceneManager::LoadScene(0, LoadSceneMode::Additive);   // Stage02_Desert, which has a file
+    SceneManager::LoadScene("Stage03_Desert", LoadSceneMode::Additive);
+    game->RunFrames(1);
+
+    const Scene handMade = SceneManager::GetSceneByName("Stage02_Desert");
+    ASSERT_TRUE(handMade.isLoaded());
+    ASSERT_EQ(handMade.rootCount(), 1);
+    EXPECT_EQ(handMade.GetRootGameObjects()[0]->name, "HandMade");
+
+    const Scene generated = SceneManager::GetSceneByName("Stage03_Desert");
+    ASSERT_TRUE(generated.isLoaded());
+    EXPECT_EQ(generated.buildIndex(), 1);
+    const GameObject* spawns = GameObject::Find("Spawns");
+    ASSERT_NE(spawns, nullptr);
+    EXPECT_EQ(spawns->transform().childCount(), 5);
+    EXPECT_EQ(GameObject::Find("Props")->transform().childCount(), 2);
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+}
+
+TEST_F(StageSceneGeneratorContentTest, AMissingOrBrokenRecipeRefusesItsScenes) {
+    struct Row {
+        std::string name;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {Stage::SceneNameOf(0, 11), "controller [Camera] is no registered stage controller"},   // City
+        {Stage::SceneNameOf(0, 16), "has no [spawnArea]"},                                      // Night
+        {Stage::SceneNameOf(0, 26), "the recipe [StageRecipes/Land], which is missing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->log.Clear();
+        EXPECT_FALSE(SceneManager::LoadSceneAsync(row.name, LoadSceneMode::Additive).IsValid());
+        EXPECT_EQ(game->log.Count(row.logged), 1);
+        EXPECT_EQ(game->log.Count("cannot be loaded: no such scene"), 1);
+    }
+}
+
+}  // namespace

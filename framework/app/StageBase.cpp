@@ -42,8 +42,8 @@ void StageBase::StageRegister(std::map<int, int>* Stages, int nCount) {
     (*Stages)[static_cast<int>(Stages->size()) + 1] = nCount;
 }
 
-const std::vector<std::string>& StageBase::GetStageSet(int) {
-    switch (ABTest::LevelSet) {
+const std::vector<std::string>& StageBase::GetStageSetOf(int set) {
+    switch (set) {
         case 1: return StageSet1;
         case 2: return StageSet2;
         case 3: return StageSet3;
@@ -51,14 +51,18 @@ const std::vector<std::string>& StageBase::GetStageSet(int) {
     }
 }
 
-const std::map<int, int>& StageBase::GetStageTargets(int) {
-    switch (ABTest::LevelSet) {
+const std::map<int, int>& StageBase::GetStageTargetsOf(int set) {
+    switch (set) {
         case 1: return StageTargets1;
         case 2: return StageTargets2;
         case 3: return StageTargets3;
         default: return StageTargets0;
     }
 }
+
+const std::vector<std::string>& StageBase::GetStageSet(int) { return GetStageSetOf(ABTest::LevelSet); }
+
+const std::map<int, int>& StageBase::GetStageTargets(int) { return GetStageTargetsOf(ABTest::LevelSet); }
 
 int StageBase::GetStageCount() { return static_cast<int>(GetStageSet().size()); }
 

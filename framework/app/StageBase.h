@@ -32,6 +32,9 @@ public:
     [[nodiscard]] static int GetStageIndex(const std::string& sceneName);
     [[nodiscard]] static const std::vector<std::string>& GetStageSet(int index = 0);
     [[nodiscard]] static const std::map<int, int>& GetStageTargets(int index = 0);
+    // Set 1, 2 or 3 for that number, set 0 for any other, whatever the switch says.
+    [[nodiscard]] static const std::vector<std::string>& GetStageSetOf(int set);
+    [[nodiscard]] static const std::map<int, int>& GetStageTargetsOf(int set);
     // Targets of the earlier levels of the current level's group (index 0-based).
     [[nodiscard]] static int GetKills(int index);
     // Targets of the whole group of a level (index: its 1-based number).

@@ -148,28 +148,10 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-const std::vector<std::string>& SetNames(int set) {
-    switch (set) {
-        case 1: return StageBase::StageSet1;
-        case 2: return StageBase::StageSet2;
-        case 3: return StageBase::StageSet3;
-        default: return StageBase::StageSet0;
-    }
-}
-
-const std::map<int, int>& SetTargets(int set) {
-    switch (set) {
-        case 1: return StageBase::StageTargets1;
-        case 2: return StageBase::StageTargets2;
-        case 3: return StageBase::StageTargets3;
-        default: return StageBase::StageTargets0;
-    }
-}
-
 // The targets of a stage row, from its set's row of the level table; false when that
 // row holds another scene.
 bool RowTargets(const StageSceneName& name, const std::string& sceneName, int& targets) {
-    const std::vector<std::string>& names = SetNames(name.set);
+    const std::vector<std::string>& names = StageBase::GetStageSetOf(name.set);
     if (names.empty()) {
         Log::Warning("StageSceneGenerator: [%s] needs level set %d, which is empty (the level table is not filled)",
                      sceneName.c_str(), name.set);
@@ -178,8 +160,8 @@ bool RowTargets(const StageSceneName& name, const std::string& sceneName, int& t
     if (name.number < 1 || name.number > static_cast<int>(names.size()) ||
         !TextFiles::EqualsIgnoreCase(names[static_cast<size_t>(name.number - 1)], sceneName))
         return false;
-    const auto found = SetTargets(name.set).find(name.number);
-    if (found == SetTargets(name.set).end()) return false;
+    const auto found = StageBase::GetStageTargetsOf(name.set).find(name.number);
+    if (found == StageBase::GetStageTargetsOf(name.set).end()) return false;
     targets = found->second;
     return true;
 }

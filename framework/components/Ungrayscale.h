@@ -1,5 +1,6 @@
 #pragma once
-// Marker: the UI graphics of this object are never greyed out.
+// Marker: the UI graphics and renderers of this object keep their material when
+// the rest around them turns grey.
 
 #include "framework/components/TransformBehaviour.h"
 

@@ -1,0 +1,5 @@
+#include "framework/components/Unduplication.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Unduplication, Behaviour);

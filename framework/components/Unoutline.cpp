@@ -1,0 +1,5 @@
+#include "framework/components/Unoutline.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Unoutline, Behaviour);

@@ -1,0 +1,49 @@
+#include "platform/animation/AnimationSystem.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/PlayableDirector.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/Time.h"
+
+struct AnimationReset {
+    static AnimationSystem& Instance() {
+        static AnimationSystem system;
+        return system;
+    }
+    static void Run() { Instance().Reset(); }
+};
+
+namespace {
+const bool reset = RunReset::Register(AnimationReset::Run);
+}  // namespace
+
+AnimationSystem& AnimationSystem::Get() {
+    AnimationSystem& system = AnimationReset::Instance();
+    if (!system.installed && Engine::Exists()) {
+        Engine::Current().AddSystem(system);
+        system.installed = true;
+    }
+    return system;
+}
+
+void AnimationSystem::Reset() {
+    animators.clear();
+    directors.clear();
+    installed = false;
+}
+
+void AnimationSystem::AddAnimator(Animator& animator) { animators.emplace_back(&animator); }
+
+void AnimationSystem::AddDirector(PlayableDirector& director) { directors.emplace_back(&director); }
+
+void AnimationSystem::Animate() {
+    std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
+    std::erase_if(directors, [](const Ref<PlayableDirector>& director) { return !director; });
+    // Copies: an event or a marker may make or destroy animators and directors.
+    const std::vector<Ref<Animator>> stepping = animators;
+    for (const Ref<Animator>& animator : stepping)
+        if (animator && animator->isActiveAndEnabled()) animator->Advance(Time::deltaTime);
+    const std::vector<Ref<PlayableDirector>> playing = directors;
+    for (const Ref<PlayableDirector>& director : playing)
+        if (director && director->isActiveAndEnabled()) director->Advance(Time::deltaTime);
+}

@@ -1,0 +1,546 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/RunReset.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsEntries.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Collision groups: solid colliders without a body block bodies; bodies block both;
+// triggers and colliders riding on a body are only there for queries and zones.
+constexpr int solidGroup = 1;
+constexpr int queryGroup = 2;
+constexpr int bodyGroup = 4;
+
+constexpr float minimumMass = 1e-4f;
+
+enum ZoneKind { ZoneEnter, ZoneStay, ZoneExit };
+
+// Reaches the protected zone callbacks of any behaviour.
+struct ZoneCall : Behaviour {
+    static void Send(Behaviour& behaviour, Collider& other, int kind) {
+        switch (kind) {
+        case ZoneEnter: (behaviour.*(&ZoneCall::OnZoneEnter))(other); break;
+        case ZoneStay: (behaviour.*(&ZoneCall::OnZoneStay))(other); break;
+        default: (behaviour.*(&ZoneCall::OnZoneExit))(other); break;
+        }
+    }
+};
+
+ColliderEntry* EntryOf(const btCollisionObject* object) {
+    return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* at = transform.parent(); at; at = at->parent()) ++depth;
+    return depth;
+}
+
+bool SamePose(Vector3 p0, Quaternion r0, Vector3 p1, Quaternion r1) {
+    return glm::distance(p0, p1) <= 1e-4f && std::abs(glm::dot(r0, r1)) >= 1.0f - 1e-6f;
+}
+
+btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+
+// Collects the colliders a trigger touches.
+struct ZoneCollector final : btCollisionWorld::ContactResultCallback {
+    ZoneCollector(const ColliderEntry& self, uint32_t stamp, std::vector<ColliderEntry*>& found)
+        : self(self), stamp(stamp), found(found) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry* other = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return other && other != &self && other->inWorld &&
+               &other->collider->gameObject() != &self.collider->gameObject();
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0.0f) return 0.0f;
+        const btCollisionObject* hit = first->getCollisionObject() == self.bullet.get() ? second->getCollisionObject()
+                                                                                         : first->getCollisionObject();
+        ColliderEntry* other = EntryOf(hit);
+        if (other && other->stamp != stamp) {
+            other->stamp = stamp;
+            found.push_back(other);
+        }
+        return 0.0f;
+    }
+    const ColliderEntry& self;
+    uint32_t stamp;
+    std::vector<ColliderEntry*>& found;
+};
+
+}  // namespace
+
+// A pair of touching colliders, at least one a trigger; `a` has the lower id.
+struct ZonePair {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    Ref<Collider> first;
+    Ref<Collider> second;
+    bool operator<(const ZonePair& other) const { return a != other.a ? a < other.a : b < other.b; }
+    bool operator==(const ZonePair& other) const { return a == other.a && b == other.b; }
+};
+
+struct PhysicsWorld::State {
+    // Records first: Bullet's world lets go of them in ~State before they are freed.
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    std::vector<ZonePair> zones;   // sorted
+    std::vector<ColliderEntry*> touching;
+    uint64_t nextId = 1;
+    uint32_t stamp = 0;
+    bool attachmentsDirty = false;
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    ~State() {
+        for (auto& joint : joints) {
+            if (joint->constraint) world.removeConstraint(joint->constraint.get());
+            joint->joint->entry = nullptr;
+        }
+        for (auto& body : bodies) {
+            if (body->inWorld) world.removeRigidBody(body->rigid.get());
+            body->body->entry = nullptr;
+        }
+        for (auto& collider : colliders) {
+            if (collider->inWorld) world.removeCollisionObject(collider->bullet.get());
+            collider->collider->entry = nullptr;
+        }
+    }
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+namespace {
+const bool reset = RunReset::Register([] { PhysicsWorld::Get().Reset(); });
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Reset() {
+    state = std::make_unique<State>();
+    installed = false;
+}
+
+void PhysicsWorld::Install() {
+    if (installed || !Engine::Exists()) return;
+    Engine::Current().AddSystem(*this);
+    installed = true;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() { return state->world; }
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
+    const ColliderEntry* entry = EntryOf(object);
+    return entry ? entry->collider : nullptr;
+}
+
+// ---- Registration ----------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.entry) return;
+    Install();
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = &collider;
+    entry->object = &collider.gameObject();
+    entry->transform = &collider.transform();
+    entry->id = state->nextId++;
+    entry->bullet = std::make_unique<btCollisionObject>();
+    entry->bullet->setUserPointer(entry.get());
+    entry->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    if (Rigidbody* body = collider.GetComponent<Rigidbody>()) entry->body = body->entry;
+    collider.entry = entry.get();
+    state->colliders.push_back(std::move(entry));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderEntry* entry = collider.entry;
+    if (!entry) return;
+    if (entry->inWorld) state->world.removeCollisionObject(entry->bullet.get());
+    std::erase_if(state->zones, [entry](const ZonePair& pair) { return pair.a == entry->id || pair.b == entry->id; });
+    collider.entry = nullptr;
+    std::erase_if(state->colliders, [entry](const auto& held) { return held.get() == entry; });
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body.entry) return;
+    Install();
+    auto entry = std::make_unique<BodyEntry>();
+    entry->body = &body;
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &entry->empty);
+    entry->rigid = std::make_unique<btRigidBody>(info);
+    entry->rigid->setUserPointer(nullptr);
+    body.entry = entry.get();
+    state->bodies.push_back(std::move(entry));
+    state->attachmentsDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    BodyEntry* entry = body.entry;
+    if (!entry) return;
+    DropJointsOf(*entry);
+    if (entry->inWorld) state->world.removeRigidBody(entry->rigid.get());
+    for (auto& collider : state->colliders)
+        if (collider->body == entry) collider->body = nullptr;
+    body.entry = nullptr;
+    std::erase_if(state->bodies, [entry](const auto& held) { return held.get() == entry; });
+    state->attachmentsDirty = true;
+}
+
+void PhysicsWorld::Add(CharacterJoint& joint) {
+    if (joint.entry) return;
+    Install();
+    auto entry = std::make_unique<JointEntry>();
+    entry->joint = &joint;
+    joint.entry = entry.get();
+    state->joints.push_back(std::move(entry));
+}
+
+void PhysicsWorld::Remove(CharacterJoint& joint) {
+    JointEntry* entry = joint.entry;
+    if (!entry) return;
+    if (entry->constraint) state->world.removeConstraint(entry->constraint.get());
+    joint.entry = nullptr;
+    std::erase_if(state->joints, [entry](const auto& held) { return held.get() == entry; });
+}
+
+void PhysicsWorld::DropJointsOf(BodyEntry& body) {
+    for (auto& joint : state->joints) {
+        if (joint->a != &body && joint->b != &body) continue;
+        if (joint->constraint) state->world.removeConstraint(joint->constraint.get());
+        joint->constraint.reset();
+        joint->a = joint->b = nullptr;
+    }
+}
+
+// ---- Colliders -------------------------------------------------------------------
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 scale) {
+    const Vector3 size = glm::abs(scale);
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+        const Vector3 half = glm::max(glm::abs(shape.size) * size * 0.5f, Vector3(1e-4f));
+        auto box = std::make_unique<btBoxShape>(ToBullet(half));
+        box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+        return box;
+    }
+    case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(std::max(std::abs(shape.radius) * std::max({size.x, size.y, size.z}), 1e-4f));
+    case ColliderShape::Kind::Capsule: {
+        const int axis = shape.direction >= 0 && shape.direction <= 2 ? shape.direction : 1;
+        const float along = size[axis];
+        const float across = std::max(size[(axis + 1) % 3], size[(axis + 2) % 3]);
+        const float radius = std::max(std::abs(shape.radius) * across, 1e-4f);
+        const float cylinder = std::max(std::abs(shape.height) * along - 2.0f * radius, 0.0f);
+        if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+    }
+    return std::make_unique<btSphereShape>(0.5f);
+}
+
+namespace {
+
+bool ChainMatches(const ColliderEntry& entry) {
+    const Transform* at = entry.transform;
+    if (entry.chain.empty()) return false;
+    for (const TransformLink& link : entry.chain) {
+        if (at != link.transform || at->localPosition != link.position || at->localRotation != link.rotation ||
+            at->localScale != link.scale)
+            return false;
+        at = at->parent();
+        if (at != link.parent) return false;
+    }
+    return at == nullptr;
+}
+
+void ReadChain(ColliderEntry& entry) {
+    entry.chain.clear();
+    for (const Transform* at = entry.transform; at; at = at->parent())
+        entry.chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
+}
+
+}  // namespace
+
+void PhysicsWorld::RefreshAttachments() {
+    if (!state->attachmentsDirty) return;
+    state->attachmentsDirty = false;
+    for (auto& entry : state->colliders) {
+        Rigidbody* body = entry->collider->GetComponent<Rigidbody>();
+        entry->body = body ? body->entry : nullptr;
+    }
+}
+
+void PhysicsWorld::SyncColliders() {
+    RefreshAttachments();
+    for (auto& entry : state->colliders) SyncCollider(*entry);
+}
+
+void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
+    Collider& collider = *entry.collider;
+    btCollisionObject& object = *entry.bullet;
+    if (!collider.isEnabled || !entry.object->activeInHierarchy()) {
+        if (entry.inWorld) state->world.removeCollisionObject(&object);
+        entry.inWorld = false;
+        return;
+    }
+    const int layer = entry.object->layer;
+    entry.layerBit = layer >= 0 && layer <= 31 ? static_cast<int>(1u << layer) : 0;
+    entry.trigger = collider.isTrigger;
+
+    const bool moved = !ChainMatches(entry) || collider.center != entry.centerKey;
+    if (moved) {
+        ReadChain(entry);
+        entry.centerKey = collider.center;
+        entry.scale = entry.transform->lossyScale();
+    }
+    const ColliderShape shape = collider.Shape();
+    const bool reshaped = !entry.hasShape || shape != entry.shapeKey || entry.scale != entry.shapeScale;
+    const bool queryOnly = entry.trigger || entry.body;
+    const bool regroup = queryOnly != entry.queryOnly;
+    if (entry.inWorld && (reshaped || regroup)) {
+        state->world.removeCollisionObject(&object);
+        entry.inWorld = false;
+    }
+    if (reshaped) {
+        entry.shape = MakeShape(shape, entry.scale);
+        entry.shapeKey = shape;
+        entry.shapeScale = entry.scale;
+        entry.hasShape = true;
+        object.setCollisionShape(entry.shape.get());
+    }
+    if (moved || !entry.inWorld) {
+        const Transform& transform = *entry.transform;
+        object.setWorldTransform(Pose(transform.TransformPoint(collider.center), transform.rotation()));
+    }
+    if (!entry.inWorld) {
+        entry.queryOnly = queryOnly;
+        state->world.addCollisionObject(&object, queryOnly ? queryGroup : solidGroup, queryOnly ? 0 : bodyGroup);
+        entry.inWorld = true;
+    } else if (moved) {
+        state->world.updateSingleAabb(&object);
+    }
+}
+
+// ---- Bodies and joints -----------------------------------------------------------
+
+BodyEntry* PhysicsWorld::SyncBodies(Rigidbody* wanted) {
+    SyncColliders();
+    SyncJoints(true);
+    for (auto& entry : state->bodies) SyncBody(*entry);
+    SyncJoints(false);
+    if (!wanted || !wanted->entry || !wanted->entry->inWorld) return nullptr;
+    return wanted->entry;
+}
+
+void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
+    entry.parts.clear();
+    entry.compound.reset();
+    btCollisionShape* shape = &entry.empty;
+    if (!entry.partsKey.empty()) {
+        entry.compound = std::make_unique<btCompoundShape>();
+        for (const BodyPart& part : entry.partsKey) {
+            entry.parts.push_back(MakeShape(part.shape, part.scale));
+            entry.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(part.center * part.scale)),
+                                          entry.parts.back().get());
+        }
+        shape = entry.compound.get();
+    }
+    btRigidBody& rigid = *entry.rigid;
+    rigid.setCollisionShape(shape);
+    const Rigidbody& body = *entry.body;
+    if (body.isKinematic) {
+        rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+        rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        const float mass = std::max(body.mass, minimumMass);
+        btVector3 inertia(0, 0, 0);
+        if (entry.compound) entry.compound->calculateLocalInertia(mass, inertia);
+        if (inertia.isZero()) inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
+        rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.setMassProps(mass, inertia);
+        rigid.forceActivationState(ACTIVE_TAG);
+    }
+    rigid.updateInertiaTensor();
+    entry.kinematicKey = body.isKinematic;
+    entry.massKey = body.mass;
+    entry.built = true;
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& entry) {
+    Rigidbody& body = *entry.body;
+    btRigidBody& rigid = *entry.rigid;
+    if (!body.gameObject().activeInHierarchy()) {
+        if (entry.inWorld) state->world.removeRigidBody(&rigid);
+        entry.inWorld = false;
+        return;
+    }
+    std::vector<BodyPart> parts;
+    for (const auto& collider : state->colliders)
+        if (collider->body == &entry && collider->inWorld && !collider->trigger)
+            parts.push_back({collider->shapeKey, collider->centerKey, collider->scale});
+    if (!entry.built || parts != entry.partsKey || body.isKinematic != entry.kinematicKey || body.mass != entry.massKey) {
+        if (entry.inWorld) state->world.removeRigidBody(&rigid);
+        entry.inWorld = false;
+        entry.partsKey = std::move(parts);
+        RebuildBodyShape(entry);
+    }
+    const Transform& transform = body.transform();
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    const bool firstPlacement = !entry.placed;
+    if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
+        rigid.setWorldTransform(Pose(position, rotation));
+        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+        entry.lastPosition = position;
+        entry.lastRotation = rotation;
+        entry.placed = true;
+        if (!body.isKinematic) rigid.activate(true);
+    }
+    if (!entry.inWorld) {
+        if (body.useGravity) rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        else rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        state->world.addRigidBody(&rigid, bodyGroup, solidGroup | bodyGroup);
+        entry.inWorld = true;
+        if (firstPlacement && !body.isKinematic) rigid.setLinearVelocity(ToBullet(body.initialVelocity));
+    }
+    rigid.setGravity(body.useGravity ? ToBullet(Physics::gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::SyncJoints(bool tearDownOnly) {
+    for (auto& held : state->joints) {
+        JointEntry& entry = *held;
+        CharacterJoint& joint = *entry.joint;
+        Rigidbody* own = joint.gameObject().activeInHierarchy() ? joint.GetComponent<Rigidbody>() : nullptr;
+        BodyEntry* a = own ? own->entry : nullptr;
+        const bool wantsOther = joint.connectedBody.Raw() != nullptr;
+        Rigidbody* other = joint.connectedBody.Get();
+        BodyEntry* b = other && other->gameObject().activeInHierarchy() ? other->entry : nullptr;
+        const bool ready = a && (!wantsOther || b) && a != b;
+        if (entry.constraint && (!ready || a != entry.a || b != entry.b)) {
+            state->world.removeConstraint(entry.constraint.get());
+            entry.constraint.reset();
+            entry.a = entry.b = nullptr;
+        }
+        if (tearDownOnly || entry.constraint || !ready || !a->inWorld || (b && !b->inWorld)) continue;
+
+        const Transform& transform = joint.transform();
+        const Vector3 anchor = transform.TransformPoint(joint.anchor);
+        Vector3 twist = transform.TransformDirection(joint.axis);
+        if (glm::length(twist) < 1e-6f) twist = transform.right();
+        twist = glm::normalize(twist);
+        Vector3 swing = transform.TransformDirection(joint.swingAxis);
+        swing -= twist * glm::dot(swing, twist);
+        if (glm::length(swing) < 1e-6f) swing = std::abs(twist.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+        swing = glm::normalize(swing - twist * glm::dot(swing, twist));
+        const Vector3 third = glm::cross(twist, swing);
+        const btMatrix3x3 basis(twist.x, swing.x, third.x, twist.y, swing.y, third.y, twist.z, swing.z, third.z);
+        const btTransform frame(basis, ToBullet(anchor));
+        btRigidBody& rigidA = *a->rigid;
+        btRigidBody& rigidB = b ? *b->rigid : btTypedConstraint::getFixedBody();
+        const btTransform frameA = rigidA.getWorldTransform().inverse() * frame;
+        const btTransform frameB = b ? rigidB.getWorldTransform().inverse() * frame : frame;
+        entry.constraint = std::make_unique<btConeTwistConstraint>(rigidA, rigidB, frameA, frameB);
+        const float swingRadians = std::max(joint.swingLimit, 0.0f) * Mathf::Deg2Rad;
+        entry.constraint->setLimit(swingRadians, swingRadians, std::max(joint.twistLimit, 0.0f) * Mathf::Deg2Rad);
+        state->world.addConstraint(entry.constraint.get(), true);
+        entry.a = a;
+        entry.b = b;
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    std::vector<std::pair<int, BodyEntry*>> moved;
+    for (auto& entry : state->bodies)
+        if (entry->inWorld && !entry->body->isKinematic) moved.emplace_back(Depth(entry->body->transform()), entry.get());
+    // Parents first: writing a parent carries its children, whose own pose follows.
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [depth, entry] : moved) {
+        const btTransform& pose = entry->rigid->getWorldTransform();
+        Transform& transform = entry->body->transform();
+        transform.SetPosition(FromBullet(pose.getOrigin()));
+        transform.SetRotation(glm::normalize(FromBullet(pose.getRotation())));
+        entry->lastPosition = transform.position();
+        entry->lastRotation = transform.rotation();
+    }
+}
+
+// ---- Stepping and zones ----------------------------------------------------------
+
+void PhysicsWorld::PhysicsStep(float seconds) {
+    if (seconds <= 0.0f) return;
+    SyncBodies();
+    state->world.setGravity(ToBullet(Physics::gravity));
+    if (!state->bodies.empty()) {
+        state->world.stepSimulation(seconds, 0, seconds);
+        WriteBackBodies();
+        SyncColliders();
+    }
+    UpdateZones();
+}
+
+void PhysicsWorld::UpdateZones() {
+    std::vector<ZonePair> now;
+    for (auto& held : state->colliders) {
+        ColliderEntry& trigger = *held;
+        if (!trigger.inWorld || !trigger.trigger) continue;
+        state->touching.clear();
+        ZoneCollector collector(trigger, ++state->stamp, state->touching);
+        state->world.contactTest(trigger.bullet.get(), collector);
+        for (ColliderEntry* other : state->touching) {
+            const bool lower = trigger.id < other->id;
+            ColliderEntry& first = lower ? trigger : *other;
+            ColliderEntry& second = lower ? *other : trigger;
+            now.push_back({first.id, second.id, Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
+        }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+
+    std::vector<std::pair<ZonePair, int>> events;
+    const std::vector<ZonePair>& before = state->zones;
+    size_t i = 0, j = 0;
+    while (i < now.size() || j < before.size()) {
+        if (j == before.size() || (i < now.size() && now[i] < before[j])) events.emplace_back(now[i++], ZoneEnter);
+        else if (i == now.size() || before[j] < now[i]) events.emplace_back(before[j++], ZoneExit);
+        else {
+            events.emplace_back(now[i++], ZoneStay);
+            ++j;
+        }
+    }
+    state->zones = std::move(now);
+    // Callbacks may move, disable or destroy colliders; each event re-checks its pair.
+    for (const auto& [pair, kind] : events) Deliver(pair, kind);
+}
+
+void PhysicsWorld::Deliver(const ZonePair& pair, int kind) {
+    const auto send = [kind](const Ref<Collider>& self, const Ref<Collider>& other) {
+        if (!self || !other) return;
+        std::vector<Ref<Behaviour>> behaviours;
+        for (Behaviour* behaviour : self->gameObject().GetComponents<Behaviour>()) behaviours.emplace_back(behaviour);
+        for (const Ref<Behaviour>& behaviour : behaviours)
+            if (behaviour && other && behaviour->isActiveAndEnabled()) ZoneCall::Send(*behaviour, *other, kind);
+    };
+    send(pair.first, pair.second);
+    send(pair.second, pair.first);
+}

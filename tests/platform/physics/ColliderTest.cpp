@@ -1,0 +1,134 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/testing/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// Writes "object:Enter:other" (Stay, Exit) for every zone callback.
+class ZoneRecorder : public Behaviour {
+public:
+    static std::vector<std::string> journal;
+
+protected:
+    void OnZoneEnter(Collider& other) override { Note("Enter", other); }
+    void OnZoneStay(Collider& other) override { Note("Stay", other); }
+    void OnZoneExit(Collider& other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* what, Collider& other) { journal.push_back(name() + ":" + what + ":" + other.name()); }
+};
+std::vector<std::string> ZoneRecorder::journal;
+
+class Zones : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ZoneRecorder::journal.clear();
+        GameObject& zone = GameObject::Create("Zone");
+        auto& box = zone.AddComponent<BoxCollider>();
+        box.size = {2, 2, 2};
+        box.isTrigger = true;
+        zone.AddComponent<ZoneRecorder>();
+        GameObject& ball = GameObject::Create("Ball");
+        ball.transform().SetPosition({-3, 0, 0});
+        sphere = &ball.AddComponent<SphereCollider>();
+        sphere->radius = 0.25f;
+        ball.AddComponent<ZoneRecorder>();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ZoneRecorder::journal.clear();
+    }
+
+    // How many journal lines are exactly `line`.
+    static int Lines(const std::string& line) {
+        return static_cast<int>(std::count(ZoneRecorder::journal.begin(), ZoneRecorder::journal.end(), line));
+    }
+    // The journal without the Stay lines.
+    static std::vector<std::string> EntersAndExits() {
+        std::vector<std::string> out;
+        for (const std::string& line : ZoneRecorder::journal)
+            if (line.find(":Stay:") == std::string::npos) out.push_back(line);
+        return out;
+    }
+
+    SphereCollider* sphere = nullptr;
+};
+
+TEST_F(Zones, AColliderMovedThroughATriggerEntersStaysAndExitsOnce) {
+    // Moved by code a little each frame: 6 m at 0.1 m a frame, three fixed steps every
+    // five frames, so several steps fall inside the 2.5 m the zone and ball overlap.
+    for (int frame = 0; frame < 60; ++frame) {
+        sphere->transform().Translate({0.1f, 0, 0});
+        game->RunFrames(1);
+    }
+    EXPECT_THAT(EntersAndExits(), testing::ElementsAre("Zone:Enter:Ball", "Ball:Enter:Zone", "Zone:Exit:Ball",
+                                                       "Ball:Exit:Zone"));
+    EXPECT_GE(Lines("Zone:Stay:Ball"), 5);
+    EXPECT_EQ(Lines("Zone:Stay:Ball"), Lines("Ball:Stay:Zone"));
+    // Every Stay lies between the Enter and the Exit.
+    const auto& journal = ZoneRecorder::journal;
+    const auto enter = std::find(journal.begin(), journal.end(), "Zone:Enter:Ball");
+    const auto exit = std::find(journal.begin(), journal.end(), "Zone:Exit:Ball");
+    for (auto it = journal.begin(); it != journal.end(); ++it)
+        if (it->find(":Stay:") != std::string::npos) {
+            EXPECT_TRUE(it > enter && it < exit) << *it;
+        }
+}
+
+TEST_F(Zones, ABodyCarriedByTheWorldIsReportedToo) {
+    auto& body = sphere->gameObject().AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.SetVelocity({3, 0, 0});
+    game->RunSeconds(3.0f);
+    EXPECT_THAT(EntersAndExits(), testing::ElementsAre("Zone:Enter:Ball", "Ball:Enter:Zone", "Zone:Exit:Ball",
+                                                       "Ball:Exit:Zone"));
+    EXPECT_GT(sphere->transform().position().x, 3.0f);
+}
+
+TEST_F(Zones, LeavingTheWorldEndsThePairAndComingBackStartsIt) {
+    sphere->transform().SetPosition({0, 0, 0});
+    game->RunFrames(3);
+    sphere->SetEnabled(false);
+    game->RunFrames(3);
+    sphere->SetEnabled(true);
+    game->RunFrames(3);
+    sphere->gameObject().SetActive(false);
+    game->RunFrames(3);
+    EXPECT_THAT(EntersAndExits(), testing::ElementsAre("Zone:Enter:Ball", "Ball:Enter:Zone", "Zone:Exit:Ball",
+                                                       "Ball:Exit:Zone", "Zone:Enter:Ball", "Ball:Enter:Zone",
+                                                       "Zone:Exit:Ball"));
+}
+
+TEST_F(Zones, ADestroyedColliderEndsItsPairsWithoutAnExit) {
+    sphere->transform().SetPosition({0, 0, 0});
+    game->RunFrames(3);
+    Object::Destroy(&sphere->gameObject());
+    game->RunFrames(5);
+    EXPECT_THAT(EntersAndExits(), testing::ElementsAre("Zone:Enter:Ball", "Ball:Enter:Zone"));
+    // A zone callback that destroys what it touches at once leaves nothing dangling.
+    GameObject& other = GameObject::Create("Other");
+    other.AddComponent<SphereCollider>();
+    struct Eraser : Behaviour {
+        void OnZoneEnter(Collider& touched) override { Object::DestroyImmediate(&touched.gameObject()); }
+    };
+    GameObject::Find("Zone")->AddComponent<Eraser>();
+    game->RunFrames(5);
+    EXPECT_EQ(GameObject::Find("Other"), nullptr);
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, Physics::Infinity, Physics::AllLayers,
+                                  QueryTriggerInteraction::Ignore));
+}
+
+TEST_F(Zones, CollidersOfOneObjectNeverPair) {
+    sphere->gameObject().AddComponent<BoxCollider>().isTrigger = true;
+    game->RunFrames(5);
+    EXPECT_TRUE(ZoneRecorder::journal.empty());
+}
+
+}  // namespace

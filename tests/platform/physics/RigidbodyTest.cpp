@@ -1,0 +1,139 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/testing/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Rigidbody& Body(const char* name, Vector3 at, bool useGravity = true) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetPosition(at);
+    object.AddComponent<SphereCollider>().radius = 0.5f;
+    auto& body = object.AddComponent<Rigidbody>();
+    body.useGravity = useGravity;
+    return body;
+}
+
+using Rigidbodies = EngineTest;
+
+TEST_F(Rigidbodies, ExplosionPushesBodiesAwayWithFallOff) {
+    Rigidbody& near = Body("Near", {1, 0, 0}, false);
+    Rigidbody& mid = Body("Mid", {0, 0, -3}, false);
+    Rigidbody& far = Body("Far", {0, 6, 0}, false);
+    for (Rigidbody* body : {&near, &mid, &far}) body->AddExplosionForce(10.0f, {0, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    // Impulse over unit mass: 10 x (1 - d / 5) straight away from the centre.
+    EXPECT_NEAR(glm::distance(near.velocity(), Vector3(8, 0, 0)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(mid.velocity(), Vector3(0, 0, -4)), 0.0f, 1e-3f);
+    EXPECT_EQ(far.velocity(), Vector3(0.0f)) << "beyond the radius";
+
+    // The default mode is a force over one fixed step; heavier bodies move less.
+    Rigidbody& heavy = Body("Heavy", {-2, 0, 0}, false);
+    heavy.mass = 2.0f;
+    heavy.AddExplosionForce(100.0f, {0, 0, 0}, 4.0f);
+    game->RunFrames(2);   // two frames of 1/60 s hold one fixed step of 0.02 s
+    EXPECT_NEAR(heavy.velocity().x, -100.0f * 0.5f * 0.02f / 2.0f, 1e-3f);
+    EXPECT_GT(near.transform().position().x, 1.0f) << "the body moved with its velocity";
+    EXPECT_LT(mid.transform().position().z, -3.0f);
+
+    // An upwards modifier lowers the push's origin, so a level body is lifted.
+    Rigidbody& level = Body("Level", {0, 20, 2}, false);
+    level.AddExplosionForce(10.0f, {0, 20, 0}, 0.0f, 1.0f, ForceMode::Impulse);
+    EXPECT_GT(level.velocity().y, 0.0f);
+    EXPECT_NEAR(glm::length(level.velocity()), 10.0f, 1e-3f) << "radius 0 reaches at full strength";
+}
+
+TEST_F(Rigidbodies, BodyAddedAtRunTimeFallsAndRestsOnAStaticBox) {
+    game->RunFrames(3);
+    GameObject& ground = GameObject::Create("Ground");
+    ground.AddComponent<BoxCollider>().size = {10, 1, 10};   // top at y = 0.5
+    Rigidbody& ball = Body("Ball", {0, 4, 0});
+    game->RunSeconds(3.0f);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(glm::length(ball.velocity()), 0.0f, 0.05f);
+    // A ray finds the ball's collider where the world has carried it.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "Ball");
+    EXPECT_NEAR(hit.point.y, 1.5f, 0.06f);
+}
+
+TEST_F(Rigidbodies, CodeMovesBodiesAndKinematicOnesIgnoreForces) {
+    Rigidbody& body = Body("Body", {0, 0, 0}, false);
+    body.SetVelocity({1, 0, 0});
+    game->RunSeconds(0.5f);
+    body.transform().SetPosition({0, 10, 0});   // a teleport keeps the velocity
+    game->RunSeconds(0.5f);
+    EXPECT_NEAR(body.transform().position().x, 0.5f, 0.05f);
+    EXPECT_NEAR(body.transform().position().y, 10.0f, 1e-3f);
+
+    Rigidbody& fixed = Body("Fixed", {5, 0, 0});
+    fixed.isKinematic = true;
+    fixed.AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    game->RunSeconds(0.5f);
+    EXPECT_EQ(fixed.transform().position(), Vector3(5, 0, 0)) << "neither gravity nor force moves it";
+    fixed.transform().SetPosition({5, 3, 0});
+    game->RunFrames(2);
+    EXPECT_EQ(fixed.transform().position(), Vector3(5, 3, 0));
+
+    // Switched off gravity, then on: the body starts falling.
+    Rigidbody& floating = Body("Floating", {-5, 0, 0}, false);
+    game->RunSeconds(0.5f);
+    EXPECT_NEAR(floating.transform().position().y, 0.0f, 1e-4f);
+    floating.useGravity = true;
+    game->RunSeconds(0.5f);
+    EXPECT_LT(floating.transform().position().y, -0.5f);
+}
+
+TEST_F(Rigidbodies, ForceModesScaleByMassAsDocumented) {
+    struct Row {
+        const char* name;
+        ForceMode mode;
+        float want;   // velocity after one fixed step, a push of 10 on a 2 kg body
+    };
+    const Row rows[] = {{"Force", ForceMode::Force, 10.0f / 2.0f * 0.02f},
+                        {"Acceleration", ForceMode::Acceleration, 10.0f * 0.02f},
+                        {"Impulse", ForceMode::Impulse, 10.0f / 2.0f},
+                        {"VelocityChange", ForceMode::VelocityChange, 10.0f}};
+    float x = 0.0f;
+    std::vector<std::pair<const Row*, Rigidbody*>> bodies;
+    for (const Row& row : rows) {
+        Rigidbody& body = Body(row.name, {x += 3.0f, 0, 0}, false);
+        body.mass = 2.0f;
+        body.AddForce({0, 0, 10}, row.mode);
+        bodies.emplace_back(&row, &body);
+    }
+    game->RunFrames(2);   // one fixed step
+    for (const auto& [row, body] : bodies) {
+        SCOPED_TRACE(row->name);
+        EXPECT_NEAR(body->velocity().z, row->want, 1e-3f);
+    }
+}
+
+TEST_F(Rigidbodies, RagdollJointHoldsLimbsTogetherUntilABodyIsDestroyed) {
+    Rigidbody& torso = Body("Torso", {0, 5, 0});
+    torso.isKinematic = true;
+    Rigidbody& arm = Body("Arm", {1, 5, 0});
+    game->RunFrames(2);
+    // Added at run time, once both bodies are in the world.
+    auto& joint = arm.gameObject().AddComponent<CharacterJoint>();
+    joint.connectedBody = &torso;
+    joint.anchor = {-0.5f, 0, 0};
+    joint.swingLimit = 60.0f;
+    game->RunSeconds(2.0f);
+    const Vector3 anchor = arm.transform().TransformPoint({-0.5f, 0, 0});
+    EXPECT_LT(glm::distance(anchor, Vector3(0.5f, 5, 0)), 0.05f) << "the arm turns about the shoulder";
+    EXPECT_LT(arm.transform().position().y, 4.9f) << "and swings down under gravity";
+
+    Object::Destroy(&torso.gameObject());
+    game->RunSeconds(1.0f);
+    EXPECT_LT(arm.transform().position().y, 0.0f) << "free once the torso is gone";
+    Object::Destroy(&arm.gameObject());
+    game->RunFrames(2);
+}
+
+}  // namespace

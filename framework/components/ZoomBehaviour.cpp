@@ -26,10 +26,13 @@ bool ZoomBehaviour::ON(float value, float time, float pow) {
     return true;
 }
 
-float ZoomBehaviour::Get() const { return rawcamera_transform ? -rawcamera_transform->localPosition.z : 0.0f; }
+float ZoomBehaviour::Get() const { return rawcamera_transform ? -rawcamera_transform->localPosition->z : 0.0f; }
 
 void ZoomBehaviour::Set(float value) {
-    if (rawcamera_transform) rawcamera_transform->localPosition.z = -value;
+    if (!rawcamera_transform) return;
+    Vector3 local = rawcamera_transform->localPosition;
+    local.z = -value;
+    rawcamera_transform->localPosition = local;
 }
 
 REGISTER_COMPONENT(ZoomBehaviour, Behaviour);

@@ -6,7 +6,7 @@
 
 void ScaleBehaviour::ON(Vector3 scale, float transit, float pow, float delay) {
     ::Transform* own = Transform();
-    vStart = own ? own->localScale : Vector3(1.0f);
+    vStart = own ? own->localScale.get() : Vector3(1.0f);
     vEnd = scale;
     MotionBehaviour::ON(transit, pow, delay);
 }

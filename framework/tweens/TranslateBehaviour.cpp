@@ -43,7 +43,7 @@ Vector3 TranslateBehaviour::ToMoveSpace(Vector3 world) {
     if (!(isAnchored && _RectTransform())) return local;
     // localPosition.xy = reference point + anchored position.
     const RectTransform* rect = _RectTransform();
-    const Vector2 reference = Vector2(rect->localPosition) - rect->anchoredPosition();
+    const Vector2 reference = Vector2(rect->localPosition.get()) - rect->anchoredPosition();
     return Vector3(Vector2(local) - reference, 0.0f);
 }
 
@@ -66,7 +66,7 @@ Vector3 TranslateBehaviour::GetPosition() {
     if (!own) return Vector3(0.0f);
     if (isAnchored)
         if (const RectTransform* rect = _RectTransform()) return Vector3(rect->anchoredPosition(), 0.0f);
-    return isLocal ? own->localPosition : own->position();
+    return isLocal ? own->localPosition.get() : own->position();
 }
 
 void TranslateBehaviour::SetPosition(Vector3 position) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Tracked.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -105,6 +106,22 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
         if (!value.is_number_integer()) return false;
         out = static_cast<T>(value.get<long long>());
         return true;
+    }
+};
+
+// A counted field reads and copies as its value; the write is one counted assignment.
+template <class T>
+struct FieldCodec<Tracked<T>, void> {
+    static bool Read(Tracked<T>& out, const nlohmann::json& value, ReadContext& context) {
+        T read = out;
+        if (!FieldCodec<T>::Read(read, value, context)) return false;
+        out = read;
+        return true;
+    }
+    static void Copy(Tracked<T>& to, const Tracked<T>& from, const CloneMap& map) {
+        T copy = to;
+        FieldCodec<T>::Copy(copy, from.get(), map);
+        to = copy;
     }
 };
 

@@ -124,13 +124,13 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
     for (const auto& [key, item] : value.items()) {
         bool ok = true;
         if (key == "position") {
-            ok = FieldCodec<Vector3>::Read(transform.localPosition, item, context);
-            if (ok && rect && !hasAnchored) anchored = Vector2(transform.localPosition);
+            ok = FieldCodec<Tracked<Vector3>>::Read(transform.localPosition, item, context);
+            if (ok && rect && !hasAnchored) anchored = Vector2(transform.localPosition.get());
         } else if (key == "rotation") {
-            ok = FieldCodec<Quaternion>::Read(transform.localRotation, item, context);
+            ok = FieldCodec<Tracked<Quaternion>>::Read(transform.localRotation, item, context);
         } else if (key == "scale") {
             if (item.is_number()) transform.localScale = Vector3(item.get<float>());
-            else ok = FieldCodec<Vector3>::Read(transform.localScale, item, context);
+            else ok = FieldCodec<Tracked<Vector3>>::Read(transform.localScale, item, context);
         } else if (rect && key == "anchoredPosition") {
             Vector2 read{0.0f};
             ok = FieldCodec<Vector2>::Read(read, item, context);

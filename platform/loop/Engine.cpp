@@ -279,6 +279,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
         }
     }
     // Then the tree leaves the world: each object detached, marked dead, buried.
+    SceneChanges::Note();
     if (Transform* parent = root.transform().parent()) std::erase(parent->children, &root.transform());
     else std::erase(root.SceneRootTransforms(), &root.transform());
     for (const Ref<GameObject>& handle : tree) {

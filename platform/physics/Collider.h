@@ -4,12 +4,14 @@
 //
 // Sizes are in the object's local space: the world volume follows the transform's
 // position, rotation and scale (a sphere takes the largest scale axis, a capsule's
-// radius the larger of the two axes across it). The world reads every field and the
-// transform again before each query and each physics step, so a collider changed or
-// moved by code or animation is found where it is now. A collider counts while it is
+// radius the larger of the two axes across it). Before each query and each physics
+// step the world reads the fields and transforms again when any counted write
+// (Tracked) happened since its last read, so a collider changed or moved by code or
+// animation is found where it is now. A collider counts while it is
 // enabled and its object active in the hierarchy.
 
 #include "platform/core/Math.h"
+#include "platform/core/Tracked.h"
 #include "platform/scene/Component.h"
 
 class Rigidbody;
@@ -29,13 +31,16 @@ struct ColliderShape {
 class Collider : public Component {
 public:
     [[nodiscard]] bool enabled() const { return isEnabled; }
-    void SetEnabled(bool value) { isEnabled = value; }
+    void SetEnabled(bool value) {
+        if (isEnabled != value) SceneChanges::Note();
+        isEnabled = value;
+    }
     // The rigid body on the collider's own object, null when it has none.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     [[nodiscard]] virtual ColliderShape Shape() const = 0;
 
-    Vector3 center{0.0f};   // local offset of the volume's middle
-    bool isTrigger = false; // reports zone callbacks instead of blocking bodies
+    Tracked<Vector3> center{Vector3(0.0f)};   // local offset of the volume's middle
+    Tracked<bool> isTrigger{false}; // reports zone callbacks instead of blocking bodies
 
     ~Collider() override;
 
@@ -53,7 +58,7 @@ private:
 class BoxCollider final : public Collider {
 public:
     [[nodiscard]] ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Box, .size = size}; }
-    Vector3 size{1.0f};
+    Tracked<Vector3> size{Vector3(1.0f)};
 };
 
 class SphereCollider final : public Collider {
@@ -61,7 +66,7 @@ public:
     [[nodiscard]] ColliderShape Shape() const override {
         return {.kind = ColliderShape::Kind::Sphere, .radius = radius};
     }
-    float radius = 0.5f;
+    Tracked<float> radius{0.5f};
 };
 
 class CapsuleCollider final : public Collider {
@@ -69,7 +74,7 @@ public:
     [[nodiscard]] ColliderShape Shape() const override {
         return {.kind = ColliderShape::Kind::Capsule, .radius = radius, .height = height, .direction = direction};
     }
-    float radius = 0.5f;
-    float height = 2.0f;   // end to end; below twice the radius it is a sphere
-    int direction = 1;     // 0 = x, 1 = y, 2 = z; others read as y
+    Tracked<float> radius{0.5f};
+    Tracked<float> height{2.0f};   // end to end; below twice the radius it is a sphere
+    Tracked<int> direction{1};     // 0 = x, 1 = y, 2 = z; others read as y
 };

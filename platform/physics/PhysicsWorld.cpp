@@ -99,6 +99,7 @@ struct PhysicsWorld::State {
     uint64_t nextId = 1;
     uint32_t stamp = 0;
     bool attachmentsDirty = false;
+    uint64_t syncedAt = 0;         // the scene's change count when the colliders were last synced
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -169,6 +170,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (Rigidbody* body = collider.GetComponent<Rigidbody>()) entry->body = body->entry;
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
+    SceneChanges::Note();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -291,8 +293,13 @@ void PhysicsWorld::RefreshAttachments() {
 }
 
 void PhysicsWorld::SyncColliders() {
+    // Placement, sizes and flags are all counted writes (transforms, layers, activity,
+    // collider fields, registration): with no write since the last sync, every entry
+    // is already in line and the walk is skipped.
+    if (state->syncedAt == SceneChanges::Count() && !state->attachmentsDirty) return;
     RefreshAttachments();
     for (auto& entry : state->colliders) SyncCollider(*entry);
+    state->syncedAt = SceneChanges::Count();
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {

@@ -50,7 +50,9 @@ void GameObject::SetActive(bool value) {
 void GameObject::RefreshHierarchyActivity() {
     const Transform* parent = transformComponent->parent();
     const bool parentActive = parent ? parent->gameObject().isActiveInHierarchy : true;
-    isActiveInHierarchy = isAwake && !destroying && isActiveSelf && parentActive;
+    const bool active = isAwake && !destroying && isActiveSelf && parentActive;
+    if (active != isActiveInHierarchy) SceneChanges::Note();
+    isActiveInHierarchy = active;
     for (Transform* child : transformComponent->children) child->gameObject().RefreshHierarchyActivity();
 }
 
@@ -114,6 +116,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 
 void GameObject::Reparent(Transform* newParent) {
     Transform& self = *transformComponent;
+    SceneChanges::Note();
     if (Transform* old = self.parentTransform) std::erase(old->children, &self);
     else std::erase(SceneRootTransforms(), &self);
     self.parentTransform = newParent;

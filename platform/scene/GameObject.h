@@ -2,6 +2,7 @@
 // GameObject: a named object of a scene with a tag, a layer, an active flag, a
 // transform and its components. The engine owns it; game code holds Ref<GameObject>.
 
+#include "platform/core/Tracked.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -18,7 +19,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;   // 0..31
+    Tracked<int> layer{0};   // 0..31
 
     [[nodiscard]] std::string GetName() const override { return name; }
     [[nodiscard]] bool CompareTag(const std::string& other) const { return tag == other; }

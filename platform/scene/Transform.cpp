@@ -81,15 +81,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.get()) * glm::mat4_cast(localRotation.get()) *
+                      glm::scale(glm::mat4(1.0f), localScale.get());
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition.get();
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -97,7 +97,7 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+    return parentTransform ? parentTransform->rotation() * localRotation : localRotation.get();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -106,7 +106,7 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+    return parentTransform ? parentTransform->lossyScale() * localScale : localScale.get();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -4,6 +4,7 @@
 // applied z, then x, then y; read back from the rotation, each in [0, 360).
 
 #include "platform/core/Math.h"
+#include "platform/core/Tracked.h"
 #include "platform/scene/Component.h"
 
 #include <string_view>
@@ -31,9 +32,11 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
     [[nodiscard]] Transform& root();
 
-    Vector3 localPosition{0.0f};
-    Quaternion localRotation = Rotation::Identity();
-    Vector3 localScale{1.0f};
+    // Writes are whole values (`localPosition = ...`, `+=`); each is counted, so
+    // caches of world placements (the physics world) know when to read again.
+    Tracked<Vector3> localPosition{Vector3(0.0f)};
+    Tracked<Quaternion> localRotation{Rotation::Identity()};
+    Tracked<Vector3> localScale{Vector3(1.0f)};
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);

@@ -29,7 +29,9 @@ bool HasEnabledCanvas(const GameObject& object) {
 void SetWorldScale(RectTransform& area, float scale) {
     const Transform* parent = area.parent();
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
-    for (int i = 0; i < 3; ++i) area.localScale[i] = parentScale[i] != 0.0f ? scale / parentScale[i] : scale;
+    Vector3 local{scale};
+    for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0.0f ? scale / parentScale[i] : scale;
+    area.localScale = local;
 }
 
 // Puts the rectangle at a world pose with a uniform world scale.

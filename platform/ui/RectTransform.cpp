@@ -27,19 +27,18 @@ Vector2 RectTransform::ReferencePoint() const {
     return area.position() + area.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition) - appliedReference; }
+Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition.get()) - appliedReference; }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     RefreshPlacementChain();
-    localPosition.x = appliedReference.x + value.x;
-    localPosition.y = appliedReference.y + value.y;
+    localPosition = Vector3(appliedReference + value, localPosition->z);
 }
 
-Vector3 RectTransform::anchoredPosition3D() const { return Vector3(anchoredPosition(), localPosition.z); }
+Vector3 RectTransform::anchoredPosition3D() const { return Vector3(anchoredPosition(), localPosition->z); }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     SetAnchoredPosition(Vector2(value));
-    localPosition.z = value.z;
+    localPosition = Vector3(Vector2(localPosition.get()), value.z);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
@@ -80,8 +79,7 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 void RectTransform::RefreshPlacement() {
     const Vector2 fresh = ReferencePoint();
     if (fresh == appliedReference) return;
-    localPosition.x += fresh.x - appliedReference.x;
-    localPosition.y += fresh.y - appliedReference.y;
+    localPosition += Vector3(fresh - appliedReference, 0.0f);
     appliedReference = fresh;
 }
 
@@ -105,6 +103,5 @@ void RectTransform::EngineCreated() { Canvas::RefreshTree(*this); }
 void RectTransform::ParentChanged() {
     const Vector2 anchored = anchoredPosition();
     appliedReference = ReferencePoint();
-    localPosition.x = appliedReference.x + anchored.x;
-    localPosition.y = appliedReference.y + anchored.y;
+    localPosition = Vector3(appliedReference + anchored, localPosition->z);
 }

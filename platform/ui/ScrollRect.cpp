@@ -62,8 +62,8 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     Bounds bounds;
     if (!content) return bounds;
-    const glm::mat4 toParent = glm::translate(glm::mat4(1.0f), content->localPosition) *
-                               glm::mat4_cast(content->localRotation) * glm::scale(glm::mat4(1.0f), content->localScale);
+    const glm::mat4 toParent = glm::translate(glm::mat4(1.0f), content->localPosition.get()) *
+                               glm::mat4_cast(content->localRotation.get()) * glm::scale(glm::mat4(1.0f), content->localScale.get());
     Vector3 corners[4];
     content->GetLocalCorners(corners);
     bounds.min = Vector2(std::numeric_limits<float>::max());

@@ -10,7 +10,7 @@ namespace {
 // Moves its object a step along x every frame.
 class Walker : public Behaviour {
 protected:
-    void Tick() override { transform().localPosition.x += 1.0f; }
+    void Tick() override { transform().localPosition += Vector3(1.0f, 0.0f, 0.0f); }
 };
 
 class AttachBehaviourTest : public EngineTest {

@@ -82,7 +82,7 @@ TEST_F(CameraBehaviourTest, ReportsOnlyFramesInWhichThePoseOrFieldOfViewChanged)
     rig.onChange = [&changes](CameraBehaviour&) { ++changes; };
     game->RunFrames(3);
     EXPECT_EQ(changes, 0) << "a camera offset from a still rig is no change";
-    rig.transform().localPosition.x += 1.0f;
+    rig.transform().localPosition += Vector3(1.0f, 0.0f, 0.0f);
     game->RunFrames(2);
     EXPECT_EQ(changes, 1);
     rig.transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
@@ -91,7 +91,7 @@ TEST_F(CameraBehaviourTest, ReportsOnlyFramesInWhichThePoseOrFieldOfViewChanged)
     rig.Get()->fieldOfView = 40.0f;
     game->RunFrames(2);
     EXPECT_EQ(changes, 3);
-    rig.transform().localPosition.x += 1e-6f;
+    rig.transform().localPosition += Vector3(1e-6f, 0.0f, 0.0f);
     game->RunFrames(1);
     EXPECT_EQ(changes, 3) << "within the tolerance";
 }

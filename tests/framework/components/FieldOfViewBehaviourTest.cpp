@@ -164,7 +164,7 @@ TEST_F(CameraTweenTest, ZoomMovesTheFirstCameraLinearlyByDefaultAndLandsOnItsTar
     game->RunFrames(10);
     EXPECT_FALSE(zoom.IsAction());
     EXPECT_EQ(zoom.Get(), 9.0f);
-    EXPECT_EQ(cameras[1]->transform().localPosition.z, -5.0f) << "only the first camera moves";
+    EXPECT_EQ(cameras[1]->transform().localPosition->z, -5.0f) << "only the first camera moves";
     EXPECT_EQ(ends, 1);
 
     // 7 progress a second on the eased curve: the last step overshoots progress 1,

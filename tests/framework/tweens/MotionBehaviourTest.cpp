@@ -46,8 +46,8 @@ TEST_P(ScaleRun, FollowsTheCurveAndEndsExactlyOnTheFrameItPassesOne) {
         game->engine().Step(row.frameSeconds);
         const float k = Curve(frame * row.frameSeconds / row.transit, row.power);
         SCOPED_TRACE(frame);
-        EXPECT_NEAR(object.transform().localScale.x, 0.1f + (0.35f - 0.1f) * k, 1e-4f);
-        EXPECT_NEAR(object.transform().localScale.y, 0.1f + (1.7f - 0.1f) * k, 1e-4f);
+        EXPECT_NEAR(object.transform().localScale->x, 0.1f + (0.35f - 0.1f) * k, 1e-4f);
+        EXPECT_NEAR(object.transform().localScale->y, 0.1f + (1.7f - 0.1f) * k, 1e-4f);
         ASSERT_TRUE(scale.enabled());
     }
     game->engine().Step(row.frameSeconds);
@@ -66,7 +66,7 @@ TEST_F(MotionBehaviourTest, ADelayHoldsTheTweenAndTheFrameItRunsOutInDoesNotAdva
     game->engine().Step(0.25f);
     EXPECT_EQ(object.transform().localScale, Vector3(1.0f)) << "two frames count the delay down";
     game->engine().Step(0.25f);
-    EXPECT_NEAR(object.transform().localScale.x, 1.0f + Curve(0.25f, 1.0f), 1e-5f);
+    EXPECT_NEAR(object.transform().localScale->x, 1.0f + Curve(0.25f, 1.0f), 1e-5f);
 }
 
 TEST_F(MotionBehaviourTest, ARestartWithDefaultsKeepsSpeedPowerAndAPendingDelay) {
@@ -78,7 +78,7 @@ TEST_F(MotionBehaviourTest, ARestartWithDefaultsKeepsSpeedPowerAndAPendingDelay)
     game->engine().Step(0.25f);
     EXPECT_EQ(object.transform().localScale, Vector3(1.0f)) << "the rest of the delay still holds";
     game->engine().Step(0.25f);
-    EXPECT_NEAR(object.transform().localScale.x, 1.0f + 2.0f * Curve(0.5f, 1.0f), 1e-5f) << "speed 2, power 1 kept";
+    EXPECT_NEAR(object.transform().localScale->x, 1.0f + 2.0f * Curve(0.5f, 1.0f), 1e-5f) << "speed 2, power 1 kept";
     game->engine().Step(0.25f);
     EXPECT_EQ(object.transform().localScale, Vector3(3.0f));
 }

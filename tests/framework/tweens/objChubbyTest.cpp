@@ -37,8 +37,8 @@ TEST_F(objChubbyTest, OnePopSwingsAroundTheRestScaleOnRealTimeAndSnapsBack) {
         game->RunFrames(1);
         SCOPED_TRACE(frame);
         const float c = std::cos((frame - 1) / 3.0f);
-        EXPECT_NEAR(object.transform().localScale.x, 2.0f + 0.025f * c, 1e-5f);
-        EXPECT_EQ(object.transform().localScale.z, 2.0f) << "z stays unless is3D";
+        EXPECT_NEAR(object.transform().localScale->x, 2.0f + 0.025f * c, 1e-5f);
+        EXPECT_EQ(object.transform().localScale->z, 2.0f) << "z stays unless is3D";
     }
     game->RunFrames(1);
     EXPECT_EQ(object.transform().localScale, Vector3(2.0f));
@@ -72,7 +72,7 @@ TEST_F(objChubbyTest, ARestScaleHolderWinsOverTheRecordedScale) {
     objChubby& chubby = Icon(object);   // records 2 itself
     chubby.ON();
     game->RunFrames(1);
-    EXPECT_NEAR(object.transform().localScale.x, 3.025f, 1e-5f) << "swings around the held rest scale";
+    EXPECT_NEAR(object.transform().localScale->x, 3.025f, 1e-5f) << "swings around the held rest scale";
     game->RunFrames(20);
     EXPECT_EQ(object.transform().localScale, Vector3(3.0f));
 }
@@ -96,7 +96,7 @@ TEST_F(objChubbyTest, AnAutoStartWithADelayStaysHiddenAtZeroThenPops) {
     EXPECT_FALSE(image->enabled());
     game->RunSeconds(0.1f);
     EXPECT_TRUE(image->enabled());
-    EXPECT_GT(element.transform().localScale.z, 1.5f) << "is3D pops z too";
+    EXPECT_GT(element.transform().localScale->z, 1.5f) << "is3D pops z too";
     game->RunSeconds(0.2f);
     EXPECT_EQ(element.transform().localScale, Vector3(1.5f));
     EXPECT_FALSE(chubby.IsAction());

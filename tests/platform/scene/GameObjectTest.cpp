@@ -190,7 +190,7 @@ TEST_F(GameObjectTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_EQ(parent.transform().parent(), nullptr);
     EXPECT_TRUE(game->log.Contains("cannot become a child"));
     child.transform().SetParent(nullptr, false);
-    EXPECT_NEAR(child.transform().position().x, child.transform().localPosition.x, 1e-5f);
+    EXPECT_NEAR(child.transform().position().x, child.transform().localPosition->x, 1e-5f);
 }
 
 }  // namespace

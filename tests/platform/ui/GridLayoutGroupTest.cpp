@@ -61,7 +61,7 @@ TEST_P(GridLayoutGroupTest, PlacesTheActiveChildrenInOrder) {
         const auto& cell = dynamic_cast<RectTransform&>(Find(names[i]).transform());
         EXPECT_EQ(cell.rect().size(), Vector2(100, 50));
         // The cell's upper-left corner in the grid's space.
-        const Vector2 upperLeft = Vector2(cell.localPosition) + Vector2(cell.rect().xMin(), cell.rect().yMax());
+        const Vector2 upperLeft = Vector2(cell.localPosition.get()) + Vector2(cell.rect().xMin(), cell.rect().yMax());
         const Vector2 fromCorner(upperLeft.x - gridUpperLeft.x, gridUpperLeft.y - upperLeft.y);
         EXPECT_NEAR(fromCorner.x, row.cells[i].x, 1e-3f);
         EXPECT_NEAR(fromCorner.y, row.cells[i].y, 1e-3f);

@@ -58,7 +58,7 @@ TEST_P(RectTransformPlacement, PlacesTheRectangleInItsParent) {
     child.SetAnchoredPosition(row.anchored);
 
     EXPECT_EQ(child.rect(), row.rect);
-    ExpectNear(Vector2(child.localPosition), row.local, "localPosition");
+    ExpectNear(Vector2(child.localPosition.get()), row.local, "localPosition");
     ExpectNear(child.anchoredPosition(), row.anchored, "anchoredPosition");
     ExpectNear(child.offsetMin(), row.offsetMin, "offsetMin");
     ExpectNear(child.offsetMax(), row.offsetMax, "offsetMax");

@@ -99,6 +99,7 @@ struct PhysicsWorld::State {
     uint64_t nextId = 1;
     uint32_t stamp = 0;
     bool attachmentsDirty = false;
+    int addedThisSync = 0;         // colliders that entered the broadphase during the current sync
     uint64_t syncedAt = 0;         // the scene's change count when the colliders were last synced
 
     btDefaultCollisionConfiguration configuration;
@@ -298,7 +299,12 @@ void PhysicsWorld::SyncColliders() {
     // is already in line and the walk is skipped.
     if (state->syncedAt == SceneChanges::Count() && !state->attachmentsDirty) return;
     RefreshAttachments();
+    state->addedThisSync = 0;
     for (auto& entry : state->colliders) SyncCollider(*entry);
+    // Colliders inserted one by one leave a lopsided tree that every ray walks; a
+    // rebuild after many insertions at once (a scene loading) keeps queries short.
+    // A few re-added ones (resized, re-enabled) are not worth a rebuild.
+    if (state->addedThisSync >= 16) state->broadphase.optimize();
     state->syncedAt = SceneChanges::Count();
 }
 
@@ -343,6 +349,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
         entry.queryOnly = queryOnly;
         state->world.addCollisionObject(&object, queryOnly ? queryGroup : solidGroup, queryOnly ? 0 : bodyGroup);
         entry.inWorld = true;
+        ++state->addedThisSync;
     } else if (moved) {
         state->world.updateSingleAabb(&object);
     }

@@ -73,6 +73,8 @@ TEST_F(PhysicsQueries, RayHitsAMovedColliderWhereItIsNow) {
     // Each change happens between two queries in the same frame, with no physics step between.
     GameObject& holder = GameObject::Create("Holder");
     holder.transform().SetPosition({0, 0, 10});
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({0, 0, 40});
     GameObject& part = GameObject::Create("Part");
     part.transform().SetParent(&holder.transform(), false);
     BoxCollider& box = part.AddComponent<BoxCollider>();
@@ -97,6 +99,10 @@ TEST_F(PhysicsQueries, RayHitsAMovedColliderWhereItIsNow) {
         {"Size", [&] { box.size = {3, 1, 4}; }, {3, 0, 0}, 17.5f},
         {"ParentScale", [&] { holder.transform().localScale = {2, 2, 2}; }, {6, 0, 0}, 15.0f},
         {"UnscaledEdgeEmpty", [] {}, {1.5f, 0, 0}, -1.0f},   // the box now spans x 2..10
+        // Local values kept under the new parent: the box spans z 37.5..40.5, x 1..5.
+        {"Reparented", [&] { part.transform().SetParent(&other.transform(), false); }, {3, 0, 0}, 37.5f},
+        {"NewParentInactive", [&] { other.SetActive(false); }, {3, 0, 0}, -1.0f},
+        {"NewParentActiveAgain", [&] { other.SetActive(true); }, {3, 0, 0}, 37.5f},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -220,6 +226,10 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDestroyedCollidersAreNeverHit) {
     EXPECT_EQ(NearestAlongZ({0, 0, 0}), "Far");
     near.gameObject().SetActive(true);
     EXPECT_EQ(NearestAlongZ({0, 0, 0}), "Near");
+    near.radius = 0.2f;
+    EXPECT_EQ(NearestAlongZ({0.3f, 0, 0}), "Far") << "a shrunk sphere is missed where it no longer reaches";
+    near.radius = 0.5f;
+    EXPECT_EQ(NearestAlongZ({0.3f, 0, 0}), "Near");
 
     Object::Destroy(&near.gameObject());
     EXPECT_EQ(NearestAlongZ({0, 0, 0}), "Near") << "alive until the end of the frame";

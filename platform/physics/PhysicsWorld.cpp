@@ -297,7 +297,8 @@ void PhysicsWorld::SyncColliders() {
     // Placement, sizes and flags are all counted writes (transforms, layers, activity,
     // collider fields, registration): with no write since the last sync, every entry
     // is already in line and the walk is skipped.
-    if (state->syncedAt == SceneChanges::Count() && !state->attachmentsDirty) return;
+    const uint64_t changes = SceneChanges::Count();
+    if (state->syncedAt == changes && !state->attachmentsDirty) return;
     RefreshAttachments();
     state->addedThisSync = 0;
     for (auto& entry : state->colliders) SyncCollider(*entry);
@@ -305,7 +306,7 @@ void PhysicsWorld::SyncColliders() {
     // rebuild after many insertions at once (a scene loading) keeps queries short.
     // A few re-added ones (resized, re-enabled) are not worth a rebuild.
     if (state->addedThisSync >= 16) state->broadphase.optimize();
-    state->syncedAt = SceneChanges::Count();
+    state->syncedAt = changes;
 }
 
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {

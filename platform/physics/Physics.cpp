@@ -119,18 +119,28 @@ btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, 
     return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
 }
 
+// Offers a broadphase candidate to the exact sphere and box test, which hands a hit to
+// `hit`; answers whether Bullet must test the candidate itself (another shape).
+template <class OnHit>
+bool OfferExact(const QueryFilter& filter, const btBroadphaseProxy* proxy, const btVector3& from,
+                const btVector3& to, OnHit&& hit) {
+    const ColliderEntry* entry = EntryOf(proxy);
+    if (!filter.Accepts(entry)) return false;
+    if (!HasExactRay(*entry)) return true;
+    float fraction = 1.0f;
+    btVector3 hitNormal;
+    if (ExactRay(*entry, from, to, fraction, hitNormal)) hit(entry->bullet.get(), fraction, hitNormal);
+    return false;
+}
+
 // Spheres and boxes are tested exactly while the broadphase offers them (and then
 // declined); Bullet tests the other shapes. The nearest of both is kept.
 struct NearestRay final : btCollisionWorld::RayResultCallback {
     NearestRay(QueryFilter filter, const btVector3& from, const btVector3& to) : filter(filter), from(from), to(to) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderEntry* entry = EntryOf(proxy);
-        if (!filter.Accepts(entry)) return false;
-        if (!HasExactRay(*entry)) return true;
-        float fraction = 1.0f;
-        btVector3 hitNormal;
-        if (ExactRay(*entry, from, to, fraction, hitNormal) && fraction < best) Keep(entry->bullet.get(), fraction, hitNormal);
-        return false;
+        return OfferExact(filter, proxy, from, to, [this](const btCollisionObject* object, float fraction, const btVector3& hitNormal) {
+            if (fraction < best) Keep(object, fraction, hitNormal);
+        });
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
         if (result.m_hitFraction < best)
@@ -161,14 +171,9 @@ struct EveryRay final : btCollisionWorld::RayResultCallback {
     EveryRay(QueryFilter filter, const btVector3& from, const btVector3& to, std::vector<Found>& found)
         : filter(filter), from(from), to(to), found(found) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderEntry* entry = EntryOf(proxy);
-        if (!filter.Accepts(entry)) return false;
-        if (!HasExactRay(*entry)) return true;
-        float fraction = 1.0f;
-        btVector3 hitNormal;
-        if (ExactRay(*entry, from, to, fraction, hitNormal))
-            found.push_back({entry->bullet.get(), hitNormal, btVector3(0, 0, 0), fraction});
-        return false;
+        return OfferExact(filter, proxy, from, to, [this](const btCollisionObject* object, float fraction, const btVector3& hitNormal) {
+            found.push_back({object, hitNormal, btVector3(0, 0, 0), fraction});
+        });
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
         m_collisionObject = result.m_collisionObject;

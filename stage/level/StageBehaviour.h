@@ -8,12 +8,15 @@
 class StageBehaviour : public FrameworkBehaviour {
 public:
     static inline Ref<StageBehaviour> This;
+    int nScore = 0;   // points scored in this level
 
     // The published controller, or the scene's controller found and published now.
     [[nodiscard]] static StageBehaviour* Get();
 
     [[nodiscard]] virtual bool IsMinigame() { return false; }
     [[nodiscard]] virtual bool IsChallenge() { return false; }
+    // Adds to the level's score.
+    void OnScore(int value) { nScore += value; }
 
     void OnCreated() override;
     void OnDestroyed() override;

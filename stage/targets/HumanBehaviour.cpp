@@ -4,4 +4,4 @@
 
 bool HumanBehaviour::IsLifes() { return false; }
 
-REGISTER_COMPONENT(HumanBehaviour, TransformBehaviour);
+REGISTER_COMPONENT(HumanBehaviour, TargetBehaviour);

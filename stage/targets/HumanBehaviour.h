@@ -1,9 +1,9 @@
 #pragma once
 // A human target: walks, hides, flees, shoots back and dies.
 
-#include "framework/components/TransformBehaviour.h"
+#include "stage/targets/TargetBehaviour.h"
 
-class HumanBehaviour : public TransformBehaviour {
+class HumanBehaviour : public TargetBehaviour {
 public:
     // Whether any human of the level still lives.
     [[nodiscard]] static bool IsLifes();

@@ -71,6 +71,14 @@ void ABTest::InitializeABTest9rd(int n) {
     }
 }
 
+void ABTest::InitializeForVariant(int variant) {
+    InitializeABTest3rd(4);
+    InitializeABTest4rd(4);
+    InitializeABTest6rd(4);
+    InitializeABTest7rd(4);
+    InitializeABTest9rd(variant);
+}
+
 void ABTest::Reset() {
     nIndex = 0;
     Camp = FinishShooting = HeadShot = Roulette = true;

@@ -40,6 +40,9 @@ public:
     static void InitializeABTest7rd(int nABTest);
     static void InitializeABTest8rd(int nABTest);
     static void InitializeABTest9rd(int nABTest);
+    // The switches as the publisher SDK's readiness sets them: the built-in variant 4
+    // for the earlier rounds, then the remote variant.
+    static void InitializeForVariant(int variant);
     [[nodiscard]] static int Index() { return nIndex; }
     // Every switch back to its built-in default.
     static void Reset();

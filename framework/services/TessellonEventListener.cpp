@@ -64,11 +64,7 @@ void TessellonEventListener::OnStrelvaneTessellonReady() {
     const int variant = PublisherSdk::GetRemoteInt("AddItem_MidLevelINT", -1);
     Log::Info("ABTest: %d", variant);
     Trace::Line("sdk-ready variant=%d", variant);
-    ABTest::InitializeABTest3rd(4);
-    ABTest::InitializeABTest4rd(4);
-    ABTest::InitializeABTest6rd(4);
-    ABTest::InitializeABTest7rd(4);
-    ABTest::InitializeABTest9rd(variant);
+    ABTest::InitializeForVariant(variant);
     isConnect = true;
     StartGame();
     PublisherSdk::RewardedVideoRewarded().Add(&TessellonEventListener::OnReward, this);

@@ -12,11 +12,7 @@ bool ButtonABTestSelect::ONCLICK() {
     ViewBehaviour* view = View();
     if (!view) return true;
     // The same calls as the SDK's readiness, in the same order.
-    ABTest::InitializeABTest3rd(4);
-    ABTest::InitializeABTest4rd(4);
-    ABTest::InitializeABTest6rd(4);
-    ABTest::InitializeABTest7rd(4);
-    ABTest::InitializeABTest9rd(index);
+    ABTest::InitializeForVariant(index);
     if (ApplicationBehaviour* application = ApplicationBehaviourBase::This.Get()) application->funcStartup({}, {});
     view->Release();
     return true;

@@ -3,20 +3,18 @@
 #include "framework/components/Ungrayscale.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/data/PATH_BASE.h"
+#include "framework/services/TessellonEventListener.h"
 #include "framework/ui/Platform.h"
 #include "platform/animation/Animation.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
 
-bool VideoReady() {
-    return PublisherSdk::IsInitialized() && PublisherSdk::IsReady() && PublisherSdk::IsRewardedVideoAvailable();
-}
+bool VideoReady() { return TessellonEventListener::Allow(); }
 
 // The shared grey material, or null. Content without it answers null quietly: this
 // is asked every frame while no video is ready, and a missing resource is logged

@@ -3,4 +3,12 @@
 
 #include "platform/scene/Behaviour.h"
 
-class CAssets : public Behaviour {};
+#include <memory>
+
+struct tagAsset;
+
+class CAssets : public Behaviour {
+public:
+    // The rifle the player has chosen; null while the catalogue is empty.
+    [[nodiscard]] std::shared_ptr<tagAsset> GetCurrentRifle() { return nullptr; }
+};

@@ -3,3 +3,4 @@
 void DailyMission::OnAfterSceneLoadRuntimeMethod() {}
 
 void DailyMission::Complete(DAILY_MISSION) {}
+void DailyMission::Reset() {}

@@ -20,4 +20,6 @@ public:
     static void OnAfterSceneLoadRuntimeMethod();
     // Counts one event of a kind toward the missions of that kind.
     static void Complete(DAILY_MISSION nType);
+    // Draws a new set of missions for the day.
+    static void Reset();
 };

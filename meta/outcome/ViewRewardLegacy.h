@@ -10,6 +10,8 @@ public:
 
     // Closes the open view, if any.
     static void CloseLegacy();
+    // Prepares the next weapon's picture for the view.
+    static void Preload() {}
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -5,4 +5,6 @@ class OfflineReward {
 public:
     // Stamps the time of leaving ("OfflineTime").
     static void Refresh();
+    // Whether the offline-earnings view is open.
+    [[nodiscard]] static bool Is() { return false; }
 };

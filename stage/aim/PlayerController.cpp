@@ -5,9 +5,27 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/RunReset.h"
 #include "platform/scene/GameObject.h"
+#include "stage/level/StageBehaviour.h"
 
 namespace {
 const bool reset = RunReset::Register([] { PlayerController::This.Reset(); });
+}
+
+void PlayerController::Reset() {
+    if (PlayerController* controller = This.Get()) controller->pre_rotation = Rotation::Identity();
+}
+
+float PlayerController::GetShootSince() {
+    const PlayerController* controller = This.Get();
+    return controller ? controller->fShootSince : 0.0f;
+}
+
+void PlayerController::PlayActive(bool clearCheck, bool reload) {
+    if (PlayerController* controller = This.Get()) controller->funcPlayActive(Var::Box(clearCheck), Var::Box(reload));
+}
+
+void PlayerController::funcPlayActive(Var, Var) {
+    if (StageBehaviour* stage = StageBehaviour::Get()) stage->OnPlayerActive();
 }
 
 void PlayerController::OnCreated() {

@@ -3,6 +3,8 @@
 // the stage's background music, found below it.
 
 #include "framework/ui/TouchBehaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Var.h"
 
 class BgsoundBehaviour;
 
@@ -10,9 +12,19 @@ class PlayerController : public TouchBehaviour {
 public:
     static inline Ref<PlayerController> This;
     Ref<BgsoundBehaviour> m_bgsound;
+    Quaternion pre_rotation = Rotation::Identity();   // the pivot's remembered rotation
+    float fShootSince = 0.0f;                                         // game time of the aiming touch
 
     [[nodiscard]] static PlayerController* Get() { return This.Get(); }
     [[nodiscard]] BgsoundBehaviour* Bgsound() const { return m_bgsound.Get(); }
+    // Forgets the remembered pivot rotation; nothing without a controller.
+    static void Reset();
+    // Game time of the touch that started aiming; 0 without a controller.
+    [[nodiscard]] static float GetShootSince();
+    // The between-shots step, at once; nothing without a controller.
+    static void PlayActive(bool clearCheck, bool reload = true);
+    // The between-shots step (message callback): ends by telling the stage.
+    void funcPlayActive(Var wParam, Var lParam);
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -46,6 +46,8 @@ void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
 void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
     fields.Add("controller", &StageRecipe::controller)
         .Add("targets", &StageRecipe::targets)
+        .Add("humans", &StageRecipe::humans)
+        .Add("boss", &StageRecipe::boss)
         .Add("ground", &StageRecipe::ground)
         .Add("sky", &StageRecipe::sky)
         .Add("props", &StageRecipe::props)
@@ -82,6 +84,8 @@ std::string ProblemOf(const StageRecipe& recipe) {
     if (recipe.spawnArea.spacing < 0.0f) return "spawn spacing is negative";
     for (const int count : recipe.targets)
         if (count < 0) return "a target count is negative";
+    for (const std::string& human : recipe.humans)
+        if (human.empty()) return "a human template path is empty";
     for (const StageRecipe::Prop& prop : recipe.props) {
         if (prop.name.empty()) return "a prop has no name";
         if (prop.count < 0) return "prop [" + prop.name + "] count is negative";
@@ -174,6 +178,8 @@ public:
     // In [0, 1).
     float Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
     float Range(float min, float max) { return min + (max - min) * Value(); }
+    // In [0, count); count above 0.
+    size_t Below(size_t count) { return static_cast<size_t>(Next() % count); }
     Vector3 Range(Vector3 min, Vector3 max) {
         const float x = Range(min.x, max.x);
         const float y = Range(min.y, max.y);
@@ -254,16 +260,18 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     // Separate streams: a change to the props leaves the spawn points where they were.
     SeededRandom propRandom(seed);
     SeededRandom spawnRandom(seed ^ 0x5350415745ull);
+    SeededRandom humanRandom(seed ^ 0x48554D414Eull);
 
     nlohmann::json objects = nlohmann::json::array();
-    if (!recipe.controller.empty())
-        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({{{"type", recipe.controller}}})}});
 
+    // The ground's top is at y = 0 and stops shots and falling bodies.
     objects.push_back(
         {{"name", "Ground"},
+         {"layer", "Field"},
          {"transform",
           {{"position", Numbers({recipe.ground.center.x, 0.0f, recipe.ground.center.y})},
-           {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}}});
+           {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}},
+         {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}}})}});
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
@@ -278,14 +286,34 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
 
     nlohmann::json spawns = nlohmann::json::array();
     int number = 0;
-    for (const Vector3& point : SpawnPoints(recipe.spawnArea, targets, spawnRandom))
-        spawns.push_back(Placed(Numbered("Spawn", ++number), point));
+    for (const Vector3& point : SpawnPoints(recipe.spawnArea, targets, spawnRandom)) {
+        nlohmann::json spawn = Placed(Numbered("Spawn", ++number), point);
+        const bool boss = number == 1 && !recipe.boss.empty();
+        if (!boss && recipe.humans.empty()) {
+            spawns.push_back(std::move(spawn));
+            continue;
+        }
+        const std::string human = boss ? recipe.boss : recipe.humans[humanRandom.Below(recipe.humans.size())];
+        const Vector3 facing = Facing(point, recipe.playerPosition);
+        const std::string word = human.substr(human.find_last_of('/') + 1);
+        spawn["children"] = nlohmann::json::array(
+            {{{"template", human},
+              {"overrides",
+               {{"name", Numbered(word.c_str(), number)},
+                {"transform", {{"rotation", Numbers({0.0f, facing.y, 0.0f})}}}}}}});
+        spawns.push_back(std::move(spawn));
+    }
     objects.push_back({{"name", "Spawns"}, {"children", std::move(spawns)}});
 
     const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
     nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     objects.push_back(std::move(player));
+
+    // Last, so that the targets have joined the target registry before the stage
+    // controller's set-up counts them (first frames run in creation order).
+    if (!recipe.controller.empty())
+        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({{{"type", recipe.controller}}})}});
 
     return {{"objects", std::move(objects)}};
 }
@@ -374,6 +402,11 @@ bool StageSceneGenerator::Generate(const std::string& sceneName, nlohmann::json&
         targets = recipe->targets[static_cast<size_t>(name->number - 1)];
     } else if (name->kind == StageSceneKind::Camp) {
         targets = recipe->targets.empty() ? 0 : recipe->targets.front();
+    }
+    if (targets > 0 && !recipe->controller.empty() && recipe->humans.empty()) {
+        Log::Error("StageSceneGenerator: [%s] has %d targets, but its recipe [%s] names no human templates",
+                   sceneName.c_str(), targets, path.c_str());
+        return false;
     }
     scene = BuildScene(*recipe, sceneName, targets);
     return true;

@@ -4,12 +4,14 @@
 // recipe "Resources/StageRecipes/<name>.recipe.json" (see assets/README.md) by the
 // scene source every engine is given. A scene file of the same name still wins.
 //
-// A generated scene holds, at its root:
-//   "Stage"           the stage controller named by the recipe (none for the camp)
+// A generated scene holds, at its root, in this order:
 //   "Ground"          the field, placed and scaled to the recipe's ground
 //   "Props"           one child per prop of the recipe, placed in its area
-//   "Spawns"          one child per target of the level, placed in the spawn area
+//   "Spawns"          one child per target of the level, placed in the spawn area,
+//                     each holding one human of the recipe's templates facing the player
 //   "PlayerPosition"  where the player stands, facing the spawn area's centre
+//   "Stage"           the stage controller named by the recipe (none for the camp),
+//                     last, so that its set-up finds the targets registered
 // Positions come from a seed taken from the scene name (case-insensitively), so a
 // scene comes out the same on every load and every run.
 
@@ -63,6 +65,10 @@ public:
     // the levels by number (a tournament or hard level beyond the list does not
     // exist); the camp has one.
     std::vector<int> targets;
+    // The human templates the targets are drawn from (one per spawn point), and the
+    // boss template that takes the first spawn point when set.
+    std::vector<std::string> humans;
+    std::string boss;
     Ground ground;
     Color sky;
     std::vector<Prop> props;

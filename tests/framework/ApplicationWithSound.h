@@ -7,7 +7,8 @@
 class AudioClip;
 
 // Makes it in the active scene; ApplicationBehaviourBase::This points to it after.
-void MakeApplicationWithSound();
+// With `messageQueue` it also runs the message queue service.
+void MakeApplicationWithSound(bool messageQueue = false);
 
 class SoundTest : public EngineTest {
 protected:

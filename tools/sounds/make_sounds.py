@@ -151,6 +151,20 @@ def player_hit():
     return mix((thud, 1.0), (grit, 1.5))
 
 
+def death():
+    """A short falling grunt, then the dull thud of a body hitting the ground."""
+    n = samples(0.6)
+    noise = Noise(97)
+    grunt_n = samples(0.25)
+    voice = mix((tone(grunt_n, 210.0, 95.0), 1.0), (tone(grunt_n, 420.0, 190.0), 0.35))
+    breath = low_pass([noise.next() for _ in range(grunt_n)], 900.0)
+    grunt = times(mix((voice, 1.0), (breath, 0.6)), decay(grunt_n, 0.09, 0.01))
+    fall = times(tone(n, 90.0, 40.0), decay(n, 0.06, 0.002))
+    dust = times(low_pass([noise.next() for _ in range(n)], 400.0), decay(n, 0.04, 0.001))
+    body = mix((fall, 1.0), (dust, 1.2))
+    return mix((grunt, 0.8), (delayed(body, 0.22, n), 1.0))
+
+
 def progress_sample():
     """The short rising blip of the coin counter ticking up."""
     n = samples(0.12)
@@ -187,6 +201,7 @@ SOUNDS = {
     "PistolShoot": pistol_shoot,
     "PlayerHit": player_hit,
     "progress_sample": progress_sample,
+    "Death": death,
 }
 
 

@@ -178,10 +178,12 @@ TEST_F(StartupTest, AnSdkReadyBeforeTheMainUiStartsTheGameOnceTheMainUiIsUp) {
     EXPECT_TRUE(PlayBehaviourBase::This->uiCanvas);
 }
 
-TEST_F(StartupTest, TheLogoCoverStaysUpAndTheDeviceServiceHasMeasuredTheScreen) {
+TEST_F(StartupTest, TheLogoCoverStaysUpUntilTheFirstStageAndTheDeviceServiceHasMeasuredTheScreen) {
     ASSERT_TRUE(RunUntilStarted());
+    EXPECT_TRUE(LogoScreen::Active()) << "held up past its own show time";
     game->RunSeconds(5.0f);
-    EXPECT_TRUE(LogoScreen::Active()) << "held up past its own show time until the first stage removes it";
+    EXPECT_THAT(game->traces, Contains(testing::StartsWith("trace: stage-begin 1 ")));
+    EXPECT_FALSE(LogoScreen::Instance) << "the first stage removes it";
     EXPECT_TRUE(DeviceManager::StandardScreen()) << "1080 x 1920 is a standard phone screen";
     EXPECT_TRUE(CommonUI::Instance);
     EXPECT_FALSE(CommonUI::Instance->blind->activeSelf());

@@ -10,6 +10,7 @@
 #include "platform/testing/TestEngine.h"
 #include "stage/level/Stage.h"
 #include "stage/level/StageSceneGenerator.h"
+#include "stage/targets/HumanBehaviour.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -92,6 +93,22 @@ void ExpectSniperLayout(const Scene& scene, const StageRecipe& recipe) {
     }
 }
 
+// Every spawn point of a level holds one human, a boss first on the boss levels; the
+// camp's points stay empty.
+void ExpectHumans(const GameObject& spawns, StageSceneKind kind) {
+    const bool bossLevel = kind == StageSceneKind::Challenge || kind == StageSceneKind::HardLevel;
+    for (const Transform* spawn : spawns.transform().Children()) {
+        const std::vector<HumanBehaviour*> humans = spawn->gameObject().GetComponentsInChildren<HumanBehaviour>();
+        if (kind == StageSceneKind::Camp) {
+            EXPECT_TRUE(humans.empty());
+            continue;
+        }
+        ASSERT_EQ(humans.size(), 1u) << spawn->gameObject().name;
+        const bool first = spawn == spawns.transform().Children().front();
+        EXPECT_EQ(humans.front()->IsBoss(true), bossLevel && first) << humans.front()->gameObject().name;
+    }
+}
+
 TEST_F(AllLevelScenesTest, EveryLevelSceneTheFlowCanAskForLoadsCleanly) {
     Stage::Initialize();
     // Build scenes by index, then the distinct names of the four level sets.
@@ -119,6 +136,7 @@ TEST_F(AllLevelScenesTest, EveryLevelSceneTheFlowCanAskForLoadsCleanly) {
         const GameObject* spawns = RootNamed(scene, "Spawns");
         ASSERT_NE(spawns, nullptr);
         EXPECT_EQ(spawns->transform().childCount(), ExpectedTargets(name, *parsed));
+        ExpectHumans(*spawns, parsed->kind);
         const StageRecipe* recipe = Resources::Load<StageRecipe>(StageSceneGenerator::RecipePath(*parsed));
         ASSERT_NE(recipe, nullptr);
         ExpectSniperLayout(scene, *recipe);

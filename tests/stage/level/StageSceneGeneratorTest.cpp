@@ -1,4 +1,5 @@
 #include "stage/level/StageSceneGenerator.h"
+#include "stage/targets/HumanBehaviour.h"
 
 #include "framework/app/StageBase.h"
 #include "platform/content/Resources.h"
@@ -175,6 +176,18 @@ TEST_F(StageSceneGeneratorContentTest, ASceneFileOfTheSameNameWins) {
     ASSERT_NE(spawns, nullptr);
     EXPECT_EQ(spawns->transform().childCount(), 5);
     EXPECT_EQ(GameObject::Find("Props")->transform().childCount(), 2);
+    // Each spawn point holds a human of the recipe, numbered with it and facing the player.
+    const Vector3 player = GameObject::Find("PlayerPosition")->transform().position();
+    int number = 0;
+    for (const Transform* spawn : spawns->transform().Children()) {
+        ASSERT_EQ(spawn->childCount(), 1);
+        const Transform* human = spawn->Children().front();
+        EXPECT_EQ(human->gameObject().name, "Target0" + std::to_string(++number));
+        EXPECT_NE(human->gameObject().GetComponent<HumanBehaviour>(), nullptr);
+        Vector3 toPlayer = player - human->position();
+        toPlayer.y = 0.0f;
+        EXPECT_GT(glm::dot(human->forward(), glm::normalize(toPlayer)), 0.999f);
+    }
     EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
 }
 

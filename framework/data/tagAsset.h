@@ -1,0 +1,4 @@
+#pragma once
+// One entry of the weapon catalogue.
+
+struct tagAsset {};

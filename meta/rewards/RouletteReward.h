@@ -1,0 +1,8 @@
+#pragma once
+// The roulette reward offered after a challenge.
+
+class RouletteReward {
+public:
+    // Opens the roulette view.
+    static void ON() {}
+};

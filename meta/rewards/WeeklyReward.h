@@ -1,0 +1,10 @@
+#pragma once
+// The seven-day reward calendar.
+
+class WeeklyReward {
+public:
+    // Whether today's reward may be offered.
+    [[nodiscard]] static bool IsAllowReward() { return false; }
+    // Opens the calendar.
+    static void ON() {}
+};

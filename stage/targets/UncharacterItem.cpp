@@ -1,0 +1,5 @@
+#include "stage/targets/UncharacterItem.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(UncharacterItem, Behaviour);

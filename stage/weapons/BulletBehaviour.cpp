@@ -1,0 +1,5 @@
+#include "stage/weapons/BulletBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(BulletBehaviour, TransformBehaviour);

@@ -1,4 +1,8 @@
 #pragma once
 // One entry of the weapon catalogue.
 
-struct tagAsset {};
+#include "framework/data/ASSET_CATEGORY.h"
+
+struct tagAsset {
+    ASSET_CATEGORY category = ASSET_CATEGORY::NOTHING;
+};

@@ -11,6 +11,9 @@ void ViewRewardLegacy::CloseLegacy() {
     if (ViewRewardLegacy* view = This.Get()) view->Release();
 }
 
+// The view's content comes with the level end; until then there is nothing to open.
+void ViewRewardLegacy::funcON(Var, Var) {}
+
 void ViewRewardLegacy::OnCreated() {
     This = this;
     ViewBehaviour::OnCreated();

@@ -3,6 +3,7 @@
 // level scene; the next level's load closes it.
 
 #include "framework/ui/ViewBehaviour.h"
+#include "platform/core/Var.h"
 
 class ViewRewardLegacy : public ViewBehaviour {
 public:
@@ -12,6 +13,9 @@ public:
     static void CloseLegacy();
     // Prepares the next weapon's picture for the view.
     static void Preload() {}
+    [[nodiscard]] static bool Is() { return static_cast<bool>(This); }
+    // Opens the view (message callback).
+    static void funcON(Var wParam, Var lParam);
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -5,4 +5,6 @@ class RouletteReward {
 public:
     // Opens the roulette view.
     static void ON() {}
+    // Whether the roulette view is open.
+    [[nodiscard]] static bool Is() { return false; }
 };

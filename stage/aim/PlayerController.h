@@ -14,6 +14,7 @@ public:
     Ref<BgsoundBehaviour> m_bgsound;
     Quaternion pre_rotation = Rotation::Identity();   // the pivot's remembered rotation
     float fShootSince = 0.0f;                                         // game time of the aiming touch
+    bool shootStart = false;                                          // the touch came from the HUD's shoot-start element
 
     [[nodiscard]] static PlayerController* Get() { return This.Get(); }
     [[nodiscard]] BgsoundBehaviour* Bgsound() const { return m_bgsound.Get(); }

@@ -1,18 +1,18 @@
 #pragma once
 // The HUD's counter of live targets.
 
-#include "framework/components/RectTransformBehaviour.h"
+#include "framework/components/SceneInstance.h"
+#include "platform/scene/Behaviour.h"
 
 class Text;
 
-class TargetCounter : public RectTransformBehaviour {
+class TargetCounter : public Published<TargetCounter, Behaviour> {
 public:
-    static inline Ref<TargetCounter> This;
-    Ref<Text> m_text;
+    Ref<Text> m_value;
 
     // Shows the number of live targets, when a counter exists.
     static void OnHit();
 
-    void OnCreated() override;
-    void OnDestroyed() override;
+protected:
+    void OnBegin() override { OnHit(); }
 };

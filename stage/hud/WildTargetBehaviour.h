@@ -11,4 +11,6 @@ public:
     // Deactivate the widget; Reset also clears its marks.
     static void Inactive();
     static void Reset();
+    // Redraws the counter for the live targets.
+    void SetTargets(int live) { (void)live; }
 };

@@ -9,4 +9,6 @@ class CinematicController : public Published<CinematicController, TransformBehav
 public:
     // Moves to the next shot when the current one is complete (message callback).
     void funcCheck(Var wParam, Var lParam);
+    // Stops the shots.
+    void Stop() {}
 };

@@ -277,6 +277,9 @@ void StageBehaviour::OnBegin() {
         WildTargetBehaviour::Inactive();
         WildTargetBehaviour::Reset();
     }
+    // The targets count here only once they have joined the registry at their first
+    // frame: a stage scene lists its controller after its targets (the generated
+    // scenes do).
     if (ABTest::BulletPlus3)
         if (PlayerBehaviour* rig = PlayerBehaviour::Get()) rig->nLife = TargetBehaviour::GetLifeTargets() + 3;
     HUD::ScavengerTarget(false);
@@ -418,29 +421,29 @@ void StageBehaviour::Failed() {
 // --- static queries -----------------------------------------------------------
 
 bool StageBehaviour::IsNight() {
-    const StageBehaviour* stage = This.Get();
+    const StageBehaviour* stage = Get();
     return stage && stage->isNight;
 }
 
 Collider* StageBehaviour::Boundary() {
-    const StageBehaviour* stage = This.Get();
+    const StageBehaviour* stage = Get();
     return stage ? stage->m_boundary.Get() : nullptr;
 }
 
 void StageBehaviour::OnScore(int value) {
-    StageBehaviour* stage = This.Get();
+    StageBehaviour* stage = Get();
     if (!stage) return;
     stage->nScore += value;
     InterfaceEventListener::Score(stage->nScore);
 }
 
 int StageBehaviour::GetMaxScore() {
-    const StageBehaviour* stage = This.Get();
+    const StageBehaviour* stage = Get();
     return stage ? stage->MaxScore : 0;
 }
 
 float StageBehaviour::GetMaxSecond() {
-    const StageBehaviour* stage = This.Get();
+    const StageBehaviour* stage = Get();
     return stage ? stage->fMaxSecond : 0.0f;
 }
 
@@ -449,7 +452,7 @@ void StageBehaviour::funcClear(Var, Var) {
 }
 
 int StageBehaviour::GetRoundCount(bool commit) {
-    StageBehaviour* stage = This.Get();
+    StageBehaviour* stage = Get();
     if (!stage) return 0;
     if (stage->nRoundCount != 0) return stage->nRoundCount;
     int count = 0;
@@ -460,7 +463,6 @@ int StageBehaviour::GetRoundCount(bool commit) {
 }
 
 void StageBehaviour::NextRound() {
-    if (!This) return;
     if (HumanBehaviour* current = HumanBehaviour::Current()) current->Switch();
     auto& humans = HumanBehaviour::Humans;
     if (humans.empty() || !humans.front()) return;
@@ -482,7 +484,7 @@ void StageBehaviour::InactiveCharacterDestroy() {
         HumanBehaviour* human = humans[i].Get();
         bool destroy = human && !human->IsActive();
         if (destroy && ABTest::Navmesh) {
-            HideAndSeekBehaviour* spot = human->gameObject().GetComponent<HideAndSeekBehaviour>();
+            HideAndSeekBehaviour* spot = human->Hideseek();
             destroy = spot && !spot->enabled();
         }
         if (!destroy) {

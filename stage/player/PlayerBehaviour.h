@@ -18,4 +18,8 @@ public:
     [[nodiscard]] static int Lifes();
     // Takes one bullet.
     static void Fire();
+    // The player's health as a fraction of its full value; 1 without a rig.
+    [[nodiscard]] static float GetLifeNormalize() { return 1.0f; }
+    // Whether the minigun stands in for the rifle.
+    [[nodiscard]] static bool IsMinigun() { return false; }
 };

@@ -13,6 +13,8 @@ public:
     void ShootPosition(bool option);
     // Shows the renderers hidden while scoped.
     void Show();
+    // Plays the avatar's death.
+    void Death() {}
     // Message callbacks: hide the renderers; deactivate the avatar.
     void funcHide(Var wParam, Var lParam);
     void funcInactive(Var wParam, Var lParam);

@@ -21,6 +21,7 @@
 #include "platform/loop/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -136,13 +137,18 @@ void HumanBehaviour::OnCreated() {
     m_lifebar = GetComponentInChildren<HumanLifeBehaviour>(true);
     origin_transform.Set(m_transform.Get());
     if (std::find(Humans.begin(), Humans.end(), Ref<HumanBehaviour>(this)) == Humans.end()) Humans.emplace_back(this);
+    MarkBossLevel();
+    PatternInitialize();
+}
+
+void HumanBehaviour::MarkBossLevel() {
     if (m_combine_human_behaviour && m_combine_human_behaviour->isBoss)
         if (StageBehaviour* stage = StageBehaviour::Get()) stage->SetBoss(true);
-    PatternInitialize();
 }
 
 void HumanBehaviour::OnBegin() {
     TargetBehaviour::OnBegin();
+    isBegun = true;
     if (m_switchObject) m_switchObject->SetActive(false);
     if (fLifeMax != 0.0f) return;   // a copy carries its origin's life
     SetStartingLife();
@@ -169,10 +175,7 @@ void HumanBehaviour::Tick() {
     outline->color = white ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{0.0f, 0.0f, 0.0f, 1.0f};
 }
 
-void HumanBehaviour::OnDeactivated() {
-    if (m_combine_human_behaviour && m_combine_human_behaviour->isBoss)
-        if (StageBehaviour* stage = StageBehaviour::Get()) stage->SetBoss(true);
-}
+void HumanBehaviour::OnDeactivated() { MarkBossLevel(); }
 
 void HumanBehaviour::OnDestroyed() {
     TargetBehaviour::OnDestroyed();
@@ -181,10 +184,10 @@ void HumanBehaviour::OnDestroyed() {
         HumanBehaviour* copied = copy->GetComponentInChildren<HumanBehaviour>(true);
         if (!copied || copied->IsLife()) LibraryBase::Destroy(copy);
     }
-    if (HumanNavmeshBehaviour* agent = Agent(true); agent && agent->m_human.Raw() == this)
-        LibraryBase::Destroy(&agent->gameObject());
+    HumanNavmeshBehaviour* agent = isBegun ? Agent(true) : nullptr;
+    if (agent && agent->m_human.Raw() == this) LibraryBase::Destroy(&agent->gameObject());
     std::erase_if(Humans, [this](const Ref<HumanBehaviour>& human) { return human.Raw() == this || !human; });
-    if (CinematicController* cinematic = CinematicController::Get())
+    if (CinematicController* cinematic = CinematicController::Get(); cinematic && isBegun)
         MessageQueue::ON(Callback(cinematic, &CinematicController::funcCheck), {}, {}, 5.0f);
 }
 
@@ -205,6 +208,9 @@ void HumanBehaviour::Outline(bool option) {
 }
 
 void HumanBehaviour::PreviewDuplication() {
+    // A new round's copy replaces the last preview copy (one without a human in it).
+    if (GameObject* previous = m_duplication.Get(); previous && !previous->GetComponentInChildren<HumanBehaviour>(true))
+        LibraryBase::Destroy(previous);
     ::Transform* copy = LibraryBase::Create(&gameObject());
     if (!copy) return;
     ::Transform& self = *Transform();
@@ -219,6 +225,11 @@ void HumanBehaviour::PreviewDuplication() {
     StripAll<HideAndSeekBehaviour>(copyObject);
     StripAll<CombatBehaviour>(copyObject);
     StripAll<HumanNavmeshBehaviour>(copyObject);
+    // Nothing of the body either: the copy stands where the human does, and its
+    // colliders would catch shots and the human's own ragdoll.
+    StripAll<RagdollJoint>(copyObject);
+    StripAll<Collider>(copyObject);
+    StripAll<HumanLifeBehaviour>(copyObject);
     Material* preview = Resources::Load<Material>("Materials/Preview");
     for (::Renderer* renderer : copyObject.GetComponentsInChildren<::Renderer>(true)) {
         std::vector<Ref<Material>> slots(std::max<size_t>(1, renderer->sharedMaterials.size()), Ref<Material>(preview));

@@ -172,6 +172,12 @@ private:
     std::vector<Material*> BodyMaterials();
     void SetStartingLife();
     void ForgetPendingRestores();
+    // A human with the boss mark makes its level a boss level.
+    void MarkBossLevel();
+
+    // The human has had its first frame: only such a human has a round, an agent and
+    // a cinematic to tidy up at its destruction (a preview copy loses its human at once).
+    bool isBegun = false;
 
     struct PendingRestore {
         Ref<Material> material;

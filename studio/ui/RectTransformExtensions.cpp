@@ -12,3 +12,23 @@ void RectTransformExtensions::SetFullScreen(RectTransform* rect) {
     rect->localScale = Vector3(1.0f);
     rect->localRotation = Rotation::Identity();
 }
+
+RectTransform* RectTransformExtensions::Left(RectTransform* rect, float x) {
+    if (rect) rect->SetOffsetMin(Vector2(x, rect->offsetMin().y));
+    return rect;
+}
+
+RectTransform* RectTransformExtensions::Right(RectTransform* rect, float x) {
+    if (rect) rect->SetOffsetMax(Vector2(-x, rect->offsetMax().y));
+    return rect;
+}
+
+RectTransform* RectTransformExtensions::Top(RectTransform* rect, float y) {
+    if (rect) rect->SetOffsetMax(Vector2(rect->offsetMax().x, -y));
+    return rect;
+}
+
+RectTransform* RectTransformExtensions::Bottom(RectTransform* rect, float y) {
+    if (rect) rect->SetOffsetMin(Vector2(rect->offsetMin().x, y));
+    return rect;
+}

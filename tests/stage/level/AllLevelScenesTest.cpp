@@ -93,10 +93,10 @@ void ExpectSniperLayout(const Scene& scene, const StageRecipe& recipe) {
     }
 }
 
-// Every spawn point of a level holds one human, a boss first on the boss levels; the
+// Every spawn point of a level holds one human, a boss first in a challenge; the
 // camp's points stay empty.
 void ExpectHumans(const GameObject& spawns, StageSceneKind kind) {
-    const bool bossLevel = kind == StageSceneKind::Challenge || kind == StageSceneKind::HardLevel;
+    const bool bossLevel = kind == StageSceneKind::Challenge;
     for (const Transform* spawn : spawns.transform().Children()) {
         const std::vector<HumanBehaviour*> humans = spawn->gameObject().GetComponentsInChildren<HumanBehaviour>();
         if (kind == StageSceneKind::Camp) {

@@ -22,7 +22,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
+#include "modes/challenge/HardLevelBehaviour.h"
+#include "modes/tournament/TournamentBehaviour.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "stage/aim/PlayerController.h"
+#include "stage/hud/InterfaceEventListener.h"
+#include "stage/hud/TimerBehaviour.h"
 #include "stage/level/LAYER.h"
 #include "stage/level/Stage.h"
 #include "stage/player/PlayerBehaviour.h"
@@ -31,11 +36,13 @@
 #include "stage/weapons/BulletBehaviour.h"
 #include "studio/ui/LogoScreen.h"
 #include "tests/framework/GameBoot.h"
+#include "tests/stage/level/TestStages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -157,10 +164,11 @@ TEST_F(StageBehaviourTest, FailingNeedsALimitAndALiveHuman) {
     }
 }
 
-TEST_F(StageBehaviourTest, AChallengeIsABossLevelInChallengeMode) {
+TEST_F(StageBehaviourTest, AChallengeIsABossLevelWithItsBossInChallengeMode) {
     StageBehaviour* stage = LoadStage("Challenge01");
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(stage->IsChallenge());
+    EXPECT_TRUE(stage->IsBossLevel());
     EXPECT_EQ(GameBehaviour::nMode, MODE::CHALLENGE);
     EXPECT_TRUE(stage->IsBoss()) << "the boss template marks the stage";
     const std::vector<HumanBehaviour*> humans = Humans();
@@ -196,14 +204,16 @@ TEST_F(StageBehaviourTest, BodyAndHeadHitsFindTheirHumanAndTheLevelIsWonWhenNone
 
     for (HumanBehaviour* human : humans) {
         EXPECT_FALSE(stage->IsSuccess());
-        human->OnHit(body);
-        human->isLife = false;
+        RaycastHit shot;
+        ASSERT_TRUE(Shoot(*human, human->GetHipsPosition(), shot));
+        human->OnHit(shot);
     }
     EXPECT_TRUE(stage->IsSuccess());
     EXPECT_FALSE(HumanBehaviour::IsLifes());
 }
 
-TEST_F(StageBehaviourTest, ADeadHumanTurnsGreyAndFallsAlongTheShot) {
+// The shipped soldier's parts: grey all over, every part a ragdoll body.
+TEST_F(StageBehaviourTest, TheSoldierTemplateDiesGreyAsARagdollPushedAlongTheShot) {
     StageBehaviour* stage = LoadStage(kFirstStage);
     ASSERT_NE(stage, nullptr);
     CameraBehaviour& rig = MakeRig();
@@ -293,6 +303,92 @@ TEST_F(StageBehaviourTest, TheOutlineHintComesAfterAQuietSpell) {
     EXPECT_FALSE(stage->enabled()) << "once per quiet spell";
 }
 
+TEST_F(StageBehaviourTest, TheFirstAimStartsTheLevelOnceWithTheCountdownOfItsKind) {
+    struct Row {
+        const char* name;
+        std::function<StageBehaviour&(GameObject&)> make;
+        float countdown;   // 0: none
+        bool starts;
+    };
+    const Row rows[] = {
+        {"normal", [](GameObject& o) -> StageBehaviour& { return o.AddComponent<StageBehaviour>(); }, 60.0f, true},
+        {"challenge", [](GameObject& o) -> StageBehaviour& { return o.AddComponent<ChallengeStage>(); }, 60.0f, true},
+        {"hard level", [](GameObject& o) -> StageBehaviour& { return o.AddComponent<HardLevelBehaviour>(); }, 120.0f, true},
+        {"minigame", [](GameObject& o) -> StageBehaviour& { return o.AddComponent<MinigameStage>(); }, 0.0f, false},
+        {"tournament", [](GameObject& o) -> StageBehaviour& { return o.AddComponent<TournamentBehaviour>(); }, 0.0f, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->Restart();
+        ABTest::TimeLimit = true;
+        InterfaceEventListener& hud = GameObject::Create("HUD").AddComponent<InterfaceEventListener>();
+        GameObject& countdown = GameObject::Create("Countdown");
+        hud.m_timer = &countdown.AddComponent<TimerBehaviour>();
+        StageBehaviour& stage = row.make(GameObject::Create("Stage"));
+        game->RunFrames(1);
+        EXPECT_FALSE(InterfaceEventListener::IsTimer()) << "the set-up hides the countdown";
+
+        stage.Startup();
+        stage.OnStart();
+        EXPECT_EQ(stage.IsStart(), row.starts);
+        EXPECT_EQ(InterfaceEventListener::IsTimer(), row.countdown > 0.0f);
+        if (row.countdown > 0.0f) {
+            EXPECT_EQ(InterfaceEventListener::GetTime(), row.countdown);
+        }
+        hud.m_timer->fTime = 5.0f;
+        stage.OnStart();
+        EXPECT_EQ(InterfaceEventListener::GetTime(), 5.0f) << "a running countdown is not restarted";
+    }
+}
+
+TEST_F(StageBehaviourTest, TheRatingPromptComesAfterTheStartsOfStagesTwoAndNineteen) {
+    struct Row {
+        int stamped, current;
+        bool asks;
+    };
+    const Row rows[] = {{1, 2, true}, {18, 19, true}, {1, 1, false}, {2, 3, false}, {17, 18, false}, {-1, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.stamped) + " -> " + std::to_string(row.current));
+        game->Restart();
+        GameBehaviour::preLevelIndex = row.stamped;
+        GameBehaviour::stageIndex = row.current;
+        PublisherSdk::ClearCalls();
+        GameObject::Create("Stage").AddComponent<StageBehaviour>();
+        game->RunFrames(1);
+        const auto& calls = PublisherSdk::Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowRatingPrompt"), row.asks ? 1 : 0);
+    }
+}
+
+TEST_F(StageBehaviourTest, RoundsTakeTheHumansInTurn) {
+    StageBehaviour* stage = LoadStage(AStageWithSeveralTargets());
+    ASSERT_NE(stage, nullptr);
+    std::vector<HumanBehaviour*> humans = Humans();
+    ASSERT_GE(humans.size(), 3u);
+    stage->AllCharacterInactive();
+    for (HumanBehaviour* human : humans) EXPECT_FALSE(human->gameObject().activeSelf());
+
+    StageBehaviour::NextRound();
+    EXPECT_EQ(HumanBehaviour::Current(), humans[0]);
+    EXPECT_TRUE(humans[0]->gameObject().activeSelf());
+    EXPECT_EQ(HumanBehaviour::Humans.size(), humans.size() - 1) << "the round's human leaves the registry";
+    StageBehaviour::NextRound();
+    EXPECT_EQ(HumanBehaviour::Current(), humans[1]);
+    game->RunFrames(1);
+    EXPECT_FALSE(Ref<HumanBehaviour>(humans[0])) << "the last round's human is gone";
+
+    // Inactive humans are destroyed, with the navigation switch only those whose
+    // hiding spot rests; none of these has one.
+    ABTest::Navmesh = true;
+    stage->InactiveCharacterDestroy();
+    EXPECT_EQ(HumanBehaviour::Humans.size(), humans.size() - 2);
+    ABTest::Navmesh = false;
+    stage->InactiveCharacterDestroy();
+    game->RunFrames(1);
+    EXPECT_TRUE(HumanBehaviour::Humans.empty()) << "all the others were inactive";
+    EXPECT_TRUE(Ref<HumanBehaviour>(humans[1])) << "the current human is not in the registry";
+}
+
 TEST_F(StageBehaviourTest, QueriesOfTheStage) {
     EXPECT_EQ(StageBehaviour::GetRoundCount(), 0) << "no stage";
     EXPECT_FALSE(StageBehaviour::IsNight());
@@ -322,9 +418,10 @@ TEST_F(StageBehaviourTest, QueriesOfTheStage) {
     // A shot may fire only strictly more than a quarter second after the aiming touch.
     GameObject& controller = GameObject::Create("Controller");
     PlayerController& player = controller.AddComponent<PlayerController>();
-    player.fShootSince = Time::time - 0.25f;
+    Time::time = 10.0f;
+    player.fShootSince = 9.75f;
     EXPECT_FALSE(stage->IsAllowShooting());
-    player.fShootSince = Time::time - 0.2501f;
+    player.fShootSince = 9.5f;
     EXPECT_TRUE(stage->IsAllowShooting());
 
     // The bullet bonus counts the live targets at the set-up.

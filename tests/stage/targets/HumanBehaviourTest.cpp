@@ -11,6 +11,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -101,6 +102,7 @@ protected:
         GameObject& hips = Child(root, "Hips", Vector3(0, 1, 0));
         hips.AddComponent<HumanoidHips>();
         hips.AddComponent<RagdollJoint>();
+        hips.AddComponent<CapsuleCollider>();
         GameObject& spine = Child(hips, "Spine", Vector3(0, 0.4f, 0));
         spine.AddComponent<RagdollJoint>();
         GameObject& head = Child(spine, "Head", Vector3(0, 0.4f, 0));
@@ -453,6 +455,14 @@ TEST_F(HumanBehaviourTest, DestructionRemovesAPreviewCopyButKeepsADeadFightingCo
     EXPECT_EQ(preview->layer, LAYER::PREVIEW);
     for (Renderer* renderer : preview->GetComponentsInChildren<Renderer>(true))
         EXPECT_EQ(renderer->sharedMaterial()->name, "Preview") << renderer->name();
+    EXPECT_TRUE(preview->GetComponentsInChildren<Collider>(true).empty()) << "nothing to shoot or to fall against";
+    EXPECT_TRUE(preview->GetComponentsInChildren<RagdollJoint>(true).empty());
+    // The next round's copy replaces this one.
+    target.Startup();
+    game->RunFrames(1);
+    EXPECT_FALSE(Ref<GameObject>(preview));
+    preview = target.m_duplication.Get();
+    ASSERT_NE(preview, nullptr);
 
     GameObject* copy = GameObject::Instantiate(fighter.gameObject());
     HumanBehaviour* copied = copy->GetComponent<HumanBehaviour>();

@@ -25,7 +25,7 @@ protected:
         stage = &GameObject::Create("Stage").AddComponent<StageBehaviour>();
         GameObject& counterObject = GameObject::Create("Counter");
         counterText = &counterObject.AddComponent<Text>();
-        counterObject.AddComponent<TargetCounter>();
+        counterObject.AddComponent<TargetCounter>().m_value = counterText;
     }
     TargetBehaviour& MakeTarget(const std::string& name, Vector3 at = Vector3(0.0f)) {
         GameObject& object = GameObject::Create(name);

@@ -1,0 +1,5 @@
+#include "stage/hud/MinigameIcon.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(MinigameIcon, Behaviour);

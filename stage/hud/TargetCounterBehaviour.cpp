@@ -1,0 +1,5 @@
+#include "stage/hud/TargetCounterBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(TargetCounterBehaviour, RectTransformBehaviour);

@@ -1,0 +1,5 @@
+#include "stage/weapons/WeaponBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(WeaponBehaviour, TransformBehaviour);

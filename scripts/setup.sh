@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  nlohmann-json3-dev libglm-dev libsqlite3-dev libicu-dev
+  nlohmann-json3-dev libglm-dev libsqlite3-dev libicu-dev libpugixml-dev
   libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -13,6 +13,8 @@ public:
     // Disarms, restarts the delay from the variant's pacing and runs the timer.
     void Reset();
     void Enable(bool enable = true);
+    // A shot was fired.
+    void OnTrigger(bool option) { (void)option; }
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -7,4 +7,6 @@ public:
     [[nodiscard]] static bool IsAllowReward() { return false; }
     // Opens the calendar.
     static void ON() {}
+    // Whether the calendar is open.
+    [[nodiscard]] static bool Is() { return false; }
 };

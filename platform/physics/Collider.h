@@ -16,6 +16,8 @@
 
 class Rigidbody;
 struct ColliderEntry;
+struct Ray;
+struct RaycastHit;
 
 // The kind and local dimensions of a collider's volume.
 struct ColliderShape {
@@ -38,6 +40,9 @@ public:
     // The rigid body on the collider's own object, null when it has none.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     [[nodiscard]] virtual ColliderShape Shape() const = 0;
+    // The ray against this collider alone (whatever its layer, trigger or not):
+    // true with the hit when it meets the volume within `maxDistance`.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     Tracked<Vector3> center{Vector3(0.0f)};   // local offset of the volume's middle
     Tracked<bool> isTrigger{false}; // reports zone callbacks instead of blocking bodies

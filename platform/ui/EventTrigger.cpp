@@ -11,7 +11,7 @@ void EventTrigger::Run(EventTriggerType kind, PointerEventData& eventData) {
     const std::vector<EventTriggerEntry> snapshot = triggers;
     for (const EventTriggerEntry& entry : snapshot) {
         if (entry.eventID != kind) continue;
-        UiOperations::InvokeAll(entry.callback);
+        UiOperations::InvokeAll(entry.callback, &eventData);
         entry.listeners.Invoke(eventData);
     }
 }

@@ -55,7 +55,7 @@ const UiOperations::Operation* UiOperations::Find(const Component& target, const
     return nullptr;
 }
 
-void UiOperations::Invoke(const UiCall& call) {
+void UiOperations::Invoke(const UiCall& call, PointerEventData* event) {
     Object* target = call.target.Get();
     if (!target) return;
     Component* component = dynamic_cast<Component*>(target);
@@ -75,11 +75,11 @@ void UiOperations::Invoke(const UiCall& call) {
             Log::Warning("UI: [%s] has no operation [%s]; the bound call is skipped", where.c_str(), call.method.c_str());
         return;
     }
-    (*operation)(*component, call.argument.Get());
+    (*operation)(*component, call.argument.Get(), event);
 }
 
-void UiOperations::InvokeAll(const std::vector<UiCall>& calls) {
+void UiOperations::InvokeAll(const std::vector<UiCall>& calls, PointerEventData* event) {
     // A call may change the list (its button destroyed, its entries replaced).
     const std::vector<UiCall> snapshot = calls;
-    for (const UiCall& call : snapshot) UiOperations::Invoke(call);
+    for (const UiCall& call : snapshot) UiOperations::Invoke(call, event);
 }

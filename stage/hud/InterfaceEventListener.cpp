@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiOperations.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/aim/PlayerController.h"
 #include "stage/aim/ShootAlert.h"
@@ -637,6 +638,8 @@ void InterfaceEventListener::CrossPromo(bool) {
     }
     if (GameObject* object = hud->m_crosspromo.Get()) object->SetActive(false);
 }
+
+REGISTER_UI_OPERATION(InterfaceEventListener, ShootStart);
 
 #define HUD_FIELD(member) FIELD(InterfaceEventListener, member)
 

@@ -14,6 +14,8 @@ public:
 
     // Moves the HUD's preview widget to its shown place.
     static void In(bool smooth = true);
+    // Moves it back out of view.
+    static void Out() {}
     // The widget's size in pixels.
     [[nodiscard]] float Width();
     [[nodiscard]] float Height();

@@ -52,7 +52,10 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("sky", &StageRecipe::sky)
         .Add("props", &StageRecipe::props)
         .Add("spawnArea", &StageRecipe::spawnArea)
-        .Add("playerPosition", &StageRecipe::playerPosition);
+        .Add("playerPosition", &StageRecipe::playerPosition)
+        .Add("zoom", &StageRecipe::zoom)
+        .Add("pitchLimits", &StageRecipe::pitchLimits)
+        .Add("boundaryHeight", &StageRecipe::boundaryHeight);
 }
 
 namespace {
@@ -60,6 +63,8 @@ namespace {
 constexpr std::array<const char*, 6> kMinigames = {"Shrink", "TargetBoard", "Mole", "ConveyorBelt", "Roulette",
                                                    "DanceBalloon"};
 constexpr const char* kRecipeFolder = "StageRecipes/";
+// The gameplay camera rig with the rifle, placed at the player's position of a stage.
+constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // Tries per spawn point at finding a place the recipe's spacing away from the others.
 constexpr int kSpawnTries = 24;
 
@@ -82,6 +87,9 @@ std::string ProblemOf(const StageRecipe& recipe) {
     if (!(recipe.ground.size.x > 0.0f && recipe.ground.size.y > 0.0f)) return "ground size is not positive";
     if (!Ordered(recipe.spawnArea.min, recipe.spawnArea.max)) return "spawn area min is above its max";
     if (recipe.spawnArea.spacing < 0.0f) return "spawn spacing is negative";
+    if (!(recipe.zoom.x > 0.0f && recipe.zoom.x <= recipe.zoom.y && recipe.zoom.y < 180.0f))
+        return "zoom is not a field-of-view range";
+    if (!(recipe.boundaryHeight > 0.0f)) return "boundary height is not positive";
     for (const int count : recipe.targets)
         if (count < 0) return "a target count is negative";
     for (const std::string& human : recipe.humans)
@@ -308,12 +316,37 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
     nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
+    const bool stage = !recipe.controller.empty();
+    if (stage) {
+        player["components"] = nlohmann::json::array({{{"type", "PlayerController"}}});
+        player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
+    }
     objects.push_back(std::move(player));
+    if (!stage) return {{"objects", std::move(objects)}};
+
+    // The aim stays on the field: from a little before the spawn area to the far end
+    // of the ground, up to the recipe's height. The player stands outside it, so the
+    // centre ray always meets its near face first.
+    const float nearZ = std::max(recipe.playerPosition.z + 5.0f, recipe.spawnArea.min.z - 15.0f);
+    const float farZ = recipe.ground.center.y + recipe.ground.size.y * 0.5f;
+    const Vector3 boundaryCentre(recipe.ground.center.x, recipe.boundaryHeight * 0.5f - 1.0f, (nearZ + farZ) * 0.5f);
+    const Vector3 boundarySize(recipe.ground.size.x, recipe.boundaryHeight + 2.0f, std::max(farZ - nearZ, 1.0f));
+    objects.push_back({{"name", "Boundary"},
+                       {"id", "boundary"},
+                       {"transform", {{"position", Numbers(boundaryCentre)}}},
+                       {"components", nlohmann::json::array({{{"type", "BoundaryBehaviour"}},
+                                                             {{"type", "BoxCollider"},
+                                                              {"isTrigger", true},
+                                                              {"size", Numbers(boundarySize)}}})}});
 
     // Last, so that the targets have joined the target registry before the stage
     // controller's set-up counts them (first frames run in creation order).
-    if (!recipe.controller.empty())
-        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({{{"type", recipe.controller}}})}});
+    objects.push_back({{"name", "Stage"},
+                       {"components",
+                        nlohmann::json::array({{{"type", recipe.controller},
+                                                {"RangeZoom", {{"min", recipe.zoom.x}, {"max", recipe.zoom.y}}},
+                                                {"vCameraAnglaLimitX", {recipe.pitchLimits.x, recipe.pitchLimits.y}},
+                                                {"m_boundary", {{"ref", "boundary"}}}}})}});
 
     return {{"objects", std::move(objects)}};
 }

@@ -9,7 +9,10 @@
 //   "Props"           one child per prop of the recipe, placed in its area
 //   "Spawns"          one child per target of the level, placed in the spawn area,
 //                     each holding one human of the recipe's templates facing the player
-//   "PlayerPosition"  where the player stands, facing the spawn area's centre
+//   "PlayerPosition"  where the player stands, facing the spawn area's centre; on a
+//                     stage it holds the play controller and the camera rig
+//   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
+//                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),
 //                     last, so that its set-up finds the targets registered
 // Positions come from a seed taken from the scene name (case-insensitively), so a
@@ -74,6 +77,11 @@ public:
     std::vector<Prop> props;
     SpawnArea spawnArea;
     Vector3 playerPosition{};
+    // The sniper camera's field of view scoped (min) and between shots (max), and the
+    // pivot's highest look up and lowest look down (degrees, the first above 180).
+    Vector2 zoom{18.0f, 60.0f};
+    Vector2 pitchLimits{330.0f, 30.0f};
+    float boundaryHeight = 30.0f;   // how high above the ground the aim may go
 
     [[nodiscard]] std::string GetName() const override { return name; }
     static void Describe(RecordFields<StageRecipe>& fields);

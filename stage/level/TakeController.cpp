@@ -2,6 +2,4 @@
 
 #include "platform/content/ComponentRegistry.h"
 
-bool TakeController::IsComplete() { return true; }
-
 REGISTER_COMPONENT(TakeController, TransformBehaviour);

@@ -15,6 +15,10 @@ public:
     void Show();
     // Plays the avatar's death.
     void Death() {}
+    // The scope opened.
+    void OnScope() {}
+    // Takes or leaves cover.
+    void Hiding(bool option, bool force, bool immediately) { (void)option, (void)force, (void)immediately; }
     // Message callbacks: hide the renderers; deactivate the avatar.
     void funcHide(Var wParam, Var lParam);
     void funcInactive(Var wParam, Var lParam);

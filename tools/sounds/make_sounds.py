@@ -171,6 +171,15 @@ def progress_sample():
     return times(mix((tone(n, 990.0, 1480.0), 1.0), (tone(n, 1980.0, 2960.0), 0.2)), decay(n, 0.04, 0.002))
 
 
+def fail():
+    """The dull click of a dry trigger: a short muffled knock, no shot."""
+    n = samples(0.09)
+    noise = Noise(103)
+    knock = times(low_pass([noise.next() for _ in range(n)], 1100.0), decay(n, 0.008, 0.0005))
+    body = times(tone(n, 260.0, 180.0), decay(n, 0.015, 0.0005))
+    return mix((knock, 1.0), (body, 0.6))
+
+
 def finish(signal):
     """Normalises to PEAK and fades the last 5 ms out, so no clip ends in a step."""
     loudest = max(abs(x) for x in signal) or 1.0
@@ -202,6 +211,7 @@ SOUNDS = {
     "PlayerHit": player_hit,
     "progress_sample": progress_sample,
     "Death": death,
+    "Fail": fail,
 }
 
 

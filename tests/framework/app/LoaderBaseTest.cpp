@@ -86,7 +86,8 @@ TEST_F(StartupTest, AFreshStoreStartsAtTheFirstStageAndWritesTheEnds) {
     EXPECT_TRUE(ApplicationBehaviourBase::This->Assets);
     EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
     EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::NeverSleep);
-    EXPECT_TRUE(GameObject::FindObjectOfType<CrossPromotion>()) << "activated by the start";
+    // The start makes the cross-promotion; the first level's HUD hides it again.
+    EXPECT_TRUE(GameObject::FindObjectOfType<CrossPromotion>(true));
 }
 
 TEST_F(StartupTest, APendingTournamentStartsOnlyWithItsSwitchOn) {

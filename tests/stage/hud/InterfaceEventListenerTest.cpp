@@ -148,7 +148,10 @@ TEST_F(InterfaceEventListenerTest, TheScopeOverlayFollowsTheWeaponsCategory) {
     GameObject& rifle = Widget(&InterfaceEventListener::m_scope_rifle, "Rifle");
     GameObject& shotgun = Widget(&InterfaceEventListener::m_scope_shotgun, "Shotgun");
     GameObject& snipe = Widget(&InterfaceEventListener::m_snife_screen, "SnipeScreen", true);
-    GameObject& weaponObject = GameObject::Create("Weapon");
+    // The current weapon is the one held by the player's rifle rig.
+    GameObject& rifleRig = GameObject::Create("RifleRig");
+    rifleRig.AddComponent<PlayerBehaviour>();
+    GameObject& weaponObject = Child(rifleRig, "Weapon");
     WeaponBehaviour& weapon = weaponObject.AddComponent<WeaponBehaviour>();
     weapon.m_asset = std::make_shared<tagAsset>();
 

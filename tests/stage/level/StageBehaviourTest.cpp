@@ -3,6 +3,7 @@
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/StageBase.h"
 #include "framework/components/CameraBehaviour.h"
+#include "framework/components/FrameworkBase.h"
 #include "framework/components/HumanoidNode.h"
 #include "framework/components/UserInterface.h"
 #include "framework/services/ABTest.h"
@@ -80,16 +81,6 @@ protected:
     static bool Shoot(HumanBehaviour& human, Vector3 part, RaycastHit& hit) {
         const Vector3 from = part + human.transform().forward() * 10.0f;
         return Physics::Raycast(from, part - from, hit, 20.0f, 1 << LAYER::TARGET);
-    }
-
-    // A camera rig looking down +z, the main camera.
-    static CameraBehaviour& MakeRig() {
-        GameObject& rig = GameObject::Create("Rig");
-        GameObject& eye = GameObject::Create("Camera");
-        eye.transform().SetParent(&rig.transform(), false);
-        eye.tag = "MainCamera";
-        eye.AddComponent<Camera>();
-        return rig.AddComponent<CameraBehaviour>();
     }
 };
 
@@ -216,8 +207,10 @@ TEST_F(StageBehaviourTest, BodyAndHeadHitsFindTheirHumanAndTheLevelIsWonWhenNone
 TEST_F(StageBehaviourTest, TheSoldierTemplateDiesGreyAsARagdollPushedAlongTheShot) {
     StageBehaviour* stage = LoadStage(kFirstStage);
     ASSERT_NE(stage, nullptr);
-    CameraBehaviour& rig = MakeRig();
-    rig.transform().SetRotation(Rotation::Euler({0.0f, 90.0f, 0.0f}));   // looking down +x
+    // The stage's own camera turned to look down +x.
+    CameraBehaviour* rig = FrameworkBase::Camera();
+    ASSERT_NE(rig, nullptr);
+    rig->GetRawCameraTransform()->SetRotation(Rotation::Euler({0.0f, 90.0f, 0.0f}));
     game->RunFrames(1);
     HumanBehaviour& human = *Humans().front();
     RaycastHit hit;

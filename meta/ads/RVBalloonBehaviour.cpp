@@ -1,0 +1,5 @@
+#include "meta/ads/RVBalloonBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(RVBalloonBehaviour, Behaviour);

@@ -1,0 +1,5 @@
+#include "stage/hud/WantedBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(WantedBehaviour, RectTransformBehaviour);

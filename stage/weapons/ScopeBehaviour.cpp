@@ -1,0 +1,5 @@
+#include "stage/weapons/ScopeBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ScopeBehaviour, TransformBehaviour);

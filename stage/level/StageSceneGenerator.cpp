@@ -63,7 +63,8 @@ namespace {
 constexpr std::array<const char*, 6> kMinigames = {"Shrink", "TargetBoard", "Mole", "ConveyorBelt", "Roulette",
                                                    "DanceBalloon"};
 constexpr const char* kRecipeFolder = "StageRecipes/";
-// The gameplay camera rig with the rifle, placed at the player's position of a stage.
+// The play controller with the gameplay camera rig and the rifle, placed at the
+// player's position of a stage.
 constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // Tries per spawn point at finding a place the recipe's spacing away from the others.
 constexpr int kSpawnTries = 24;
@@ -317,10 +318,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     const bool stage = !recipe.controller.empty();
-    if (stage) {
-        player["components"] = nlohmann::json::array({{{"type", "PlayerController"}}});
-        player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
-    }
+    if (stage) player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
     objects.push_back(std::move(player));
     if (!stage) return {{"objects", std::move(objects)}};
 

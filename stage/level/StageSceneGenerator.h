@@ -10,7 +10,7 @@
 //   "Spawns"          one child per target of the level, placed in the spawn area,
 //                     each holding one human of the recipe's templates facing the player
 //   "PlayerPosition"  where the player stands, facing the spawn area's centre; on a
-//                     stage it holds the play controller and the camera rig
+//                     stage it holds the camera rig with the play controller
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),

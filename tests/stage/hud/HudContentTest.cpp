@@ -66,7 +66,10 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
-RectTransform& CanvasRect() { return *dynamic_cast<RectTransform*>(&MainUI::Canvas()->gameObject().transform()); }
+// The HUD's own canvas, scaled as the main UI canvas is.
+RectTransform& CanvasRect() {
+    return *dynamic_cast<RectTransform*>(&InterfaceEventListener::This->gameObject().transform().parent()->gameObject().transform());
+}
 
 // The element's rectangle (rotations and scales included) in the canvas's units.
 Box BoxOf(const GameObject& object) {
@@ -156,8 +159,13 @@ TEST_F(HudContentTest, TheMainUiLoadsWithEveryWidgetOfTheHudSetAndNoWarning) {
     ASSERT_NE(hud, nullptr);
     for (const LogCapture::Line& line : game->log.Lines())
         EXPECT_LT(line.level, LogLevel::Warning) << line.text;
-    EXPECT_EQ(&hud->gameObject().transform().parent()->gameObject(), &MainUI::Canvas()->gameObject())
-        << "the HUD sits on the main UI canvas";
+    // The HUD has a canvas of its own, drawn under the main UI canvas: the views open
+    // over it, and the play controller's test for a press on the views does not see it.
+    const Canvas* own = hud->gameObject().transform().parent()->gameObject().GetComponent<Canvas>();
+    ASSERT_NE(own, nullptr);
+    const Canvas* views = MainUI::Canvas()->GetComponent<Canvas>();
+    EXPECT_NE(own, views);
+    EXPECT_LT(own->sortingOrder, views->sortingOrder);
 
     for (const FieldRow& row : fieldRows) EXPECT_NE(row.get(*hud), nullptr) << row.name;
     for (const ListRow& row : listRows) {
@@ -202,8 +210,8 @@ TEST_F(HudContentTest, TheMainUiLoadsWithEveryWidgetOfTheHudSetAndNoWarning) {
 TEST_F(HudContentTest, APressOffTheButtonsReachesTheShootStartAndAPressOnAButtonTheButton) {
     HUD* hud = Boot();
     ASSERT_NE(hud, nullptr);
-    // The main UI canvas alone: the start-up screens lie over it while the game waits for its start.
-    const Canvas& canvas = *MainUI::Canvas()->GetComponent<Canvas>();
+    // The HUD's canvas alone: the start-up screens lie over it while the game waits for its start.
+    const Canvas& canvas = *hud->gameObject().GetComponentInParent<Canvas>();
     auto front = [&canvas](Vector2 point) -> GameObject* {
         std::vector<UiRaycastHit> hits;
         UiRaycast::CanvasHits(canvas, point, hits);

@@ -151,8 +151,10 @@ TEST_F(ShippedWeaponTest, TheCameraRigIsWiredAndCarriesTheRifleRig) {
     ASSERT_TRUE(rig->m_pivot);
     ASSERT_TRUE(rig->m_pivot_translate);
     EXPECT_EQ(&rig->m_pivot_translate->gameObject(), &root);
+    // The first turn below the pivot's move is the raw camera's aim turn: while it runs
+    // the rig counts as moving and a second touch-down is refused.
     ASSERT_TRUE(rig->m_pivot_rotation);
-    EXPECT_EQ(&rig->m_pivot_rotation->transform(), rig->m_pivot.Get());
+    EXPECT_EQ(&rig->m_pivot_rotation->transform(), rig->GetRawCameraTransform());
 
     Camera* camera = static_cast<CameraBehaviour*>(rig)->Get();
     ASSERT_NE(camera, nullptr);

@@ -1,0 +1,86 @@
+#include "stage/hud/InterfaceEventListener.h"
+
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/StageBase.h"
+#include "framework/services/ABTest.h"
+#include "meta/economy/uiGold.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/testing/TestEngine.h"
+#include "stage/hud/PreviewBehaviour.h"
+#include "stage/level/Stage.h"
+#include "stage/level/StageBehaviour.h"
+#include "tests/framework/GameBoot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using HUD = InterfaceEventListener;
+
+// The HUD of the shipped main UI as each level kind's set-up leaves it, at the sixth
+// stage (so every menu button that waits for a later stage may show).
+class HudModesTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+};
+
+bool Shown(Ref<GameObject> HUD::*field) {
+    const GameObject* widget = (HUD::This.Get()->*field).Get();
+    return widget && widget->activeSelf();
+}
+
+TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
+    struct Row {
+        const char* name;
+        const char* scene;   // "" for the fifth stage of the set, a minigame
+        bool wild;
+        // boss screen, boss-level panel, status, settings, gold, shop and camp,
+        // challenge, roulette, return, stage progress, minigame panel
+        bool boss, bossLevel, status, config, gold, shopCamp, challenge, roulette, back, progress, minigame;
+        bool preview;
+    };
+    const Row rows[] = {
+        {"normal", "Stage06", false, false, false, true, true, true, true, true, true, false, true, false, false},
+        {"minigame", "", false, false, false, true, true, true, true, true, true, false, true, true, false},
+        {"challenge", "Challenge01", false, true, true, false, false, false, false, false, false, true, false, false, true},
+        {"tournament", "Tournament01", false, false, false, true, true, true, true, true, true, false, true, false, false},
+        {"hard level", "HardLevel01", false, false, false, true, true, true, true, true, true, false, true, false, false},
+        {"wild", "Stage06", true, false, false, true, true, true, true, true, true, false, true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->Restart();
+        ASSERT_TRUE(BootUntilMainUI(*game));
+        ABTest::Wild = row.wild;
+        GameBehaviour::stageIndex = 5;
+        Stage::Initialize();
+        std::string scene = StageBase::StageSet0[4];
+        if (std::string(row.scene) == "Stage06") scene = StageBase::StageSet0[5];
+        else if (*row.scene) scene = row.scene;
+        SceneManager::LoadSceneAsync(scene, LoadSceneMode::Additive);
+        game->RunFrames(3);
+        ASSERT_TRUE(StageBehaviour::Get());
+        ASSERT_TRUE(HUD::This);
+
+        EXPECT_EQ(Shown(&HUD::m_boss_screen), row.boss);
+        EXPECT_EQ(Shown(&HUD::m_boss_level), row.bossLevel);
+        EXPECT_EQ(Shown(&HUD::m_status), row.status);
+        EXPECT_EQ(Shown(&HUD::m_config), row.config);
+        EXPECT_EQ(HUD::GetGold() && HUD::GetGold()->gameObject().activeSelf(), row.gold);
+        EXPECT_EQ(Shown(&HUD::m_shop), row.shopCamp);
+        EXPECT_EQ(Shown(&HUD::m_camp), row.shopCamp);
+        EXPECT_EQ(Shown(&HUD::m_challenge), row.challenge);
+        EXPECT_EQ(Shown(&HUD::m_roulette), row.roulette);
+        EXPECT_EQ(Shown(&HUD::m_return), row.back);
+        EXPECT_EQ(Shown(&HUD::m_stage_progress), row.progress);
+        EXPECT_EQ(Shown(&HUD::m_minigame), row.minigame);
+        EXPECT_EQ(HUD::Preview()->gameObject().activeSelf(), row.preview);
+        // The first-tap prompt; the wild variant hides the snipe screen.
+        EXPECT_TRUE(Shown(&HUD::m_tap_to_play));
+        EXPECT_EQ(Shown(&HUD::m_snife_screen), !row.wild);
+        EXPECT_EQ(GameBehaviour::nMode, std::string(row.name) == "challenge" ? MODE::CHALLENGE : MODE::NOTHING);
+    }
+}
+
+}  // namespace

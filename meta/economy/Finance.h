@@ -1,5 +1,6 @@
 #pragma once
-// The gold wallet ("Gold"), a stored integer read and written at once.
+// The gold wallet ("Gold"), a stored integer read and written at once; every change
+// refreshes the HUD gold counter.
 
 class Finance {
 public:
@@ -8,4 +9,7 @@ public:
     static void In(int value);
     // Takes a non-negative amount, with no floor at zero; a negative one does nothing.
     static void Out(int value);
+    // A signed change: a positive value goes In, anything else Out by its magnitude
+    // (so 0 rewrites the balance and refreshes the counter).
+    static void ON(int value);
 };

@@ -1,16 +1,20 @@
 #pragma once
-// The HUD's camp-coin counter. Its fly-in comes with the wallets.
+// The HUD's camp-coin counter: shows a camp-coin balance with grouped digits. It is a
+// button that takes clicks and does nothing with them.
 
+#include "framework/components/SceneInstance.h"
 #include "framework/ui/ButtonBehaviour.h"
 
 class Text;
 
-class MetaCoinBehaviour : public ButtonBehaviour {
+class MetaCoinBehaviour : public Published<MetaCoinBehaviour, ButtonBehaviour> {
 public:
-    Ref<Text> m_value;   // the balance text, the first among its children
-
     void OnCreated() override;
     bool ONCLICK() override { return true; }
-    // Shows a balance, digits grouped by three.
+
+    // Shows the stored camp-coin balance on the live counter; nothing without one.
+    static void Refresh();
     void Set(int value);
+
+    Ref<Text> m_text;   // the first text among its children unless set
 };

@@ -6,6 +6,8 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 
+#include <gtest/gtest.h>
+
 
 void BootGame(TestEngine& game) {
     game.engine().LoadFirstScene();
@@ -20,4 +22,10 @@ bool BootUntilMainUI(TestEngine& game, int maxFrames) {
     PublisherSdk::Settings().readyDelaySeconds = 1.0e9f;
     BootGame(game);
     return game.RunUntil([] { return MainUI::Canvas() != nullptr; }, maxFrames);
+}
+
+void MainUITest::SetUp() {
+    EngineTest::SetUp();
+    ASSERT_TRUE(BootUntilMainUI(*game));
+    game->RunFrames(2);
 }

@@ -11,3 +11,13 @@ bool RunUntilStarted(TestEngine& game, int maxFrames = 60);
 // Boots with a publisher SDK that never becomes ready, so the game waits for its
 // start, and steps until the main UI canvas exists; false after maxFrames.
 bool BootUntilMainUI(TestEngine& game, int maxFrames = 30);
+
+#include "platform/testing/TestEngine.h"
+
+// The game on its own content up to its main UI (the start waits for an SDK that is
+// never ready), with the UI's first frames run.
+class MainUITest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override;
+};

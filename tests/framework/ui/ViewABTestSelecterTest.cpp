@@ -39,13 +39,10 @@ std::string Switches() {
 }
 
 // The game up to its main UI, the publisher SDK never ready: the start waits.
-class ViewABTestSelecterTest : public EngineTest {
+class ViewABTestSelecterTest : public MainUITest {
 protected:
-    std::string Content() override { return GameContent(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(BootUntilMainUI(*game));
-        game->RunFrames(2);
+        MainUITest::SetUp();
         ASSERT_FALSE(ApplicationBehaviourBase::This->isStartup);
     }
     static ButtonABTestSelect* Variant(int index) {

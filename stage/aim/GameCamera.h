@@ -30,9 +30,10 @@ public:
     // Scoped: the sniper camera's field of view (its tween's target while one is set)
     // is below 40 degrees.
     [[nodiscard]] bool IsScope();
-    // The zoom (when asked), the pivot's move or turn, or the rig's own move runs.
+    // The zoom (when asked), the pivot's move or turn, or the rig's own move runs. The
+    // camera's own IsAction() stays the base's answer (its own move).
+    using CameraBehaviour::IsAction;
     [[nodiscard]] bool IsAction(bool includeFieldOfView);
-    [[nodiscard]] bool IsAction() override { return IsAction(true); }
     // Holds the aim on a world point for half a second.
     void AimLock(Vector3 point);
     // Puts a neutral parent above the raw camera.

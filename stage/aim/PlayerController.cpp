@@ -193,6 +193,9 @@ bool PlayerController::CanTouch(const std::shared_ptr<tagTouch>& touch, bool wit
 
 bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch>& touch) {
     if (!CanTouch(touch, true)) return false;
+    // One press reaches the controller twice, through the touch pump and through the
+    // HUD's shoot-start element: the press it already holds is taken once.
+    if (touch->is_push && IsFocus(touch)) return true;
     GameCamera* rig = GameCamera::This.Get();
     StageBehaviour* stage = StageBehaviour::Get();
     if (rig->IsAction(false) || touch != TouchInterface::First() || stage->IsSuccess() || HUD::IsSuccess()) return false;
@@ -426,7 +429,11 @@ void PlayerController::Tick() {
     const StageBehaviour* stage = StageBehaviour::Get();
     const float rate = stage && stage->WideSightLevel > 0 ? 10.0f : 5.0f;
     const float t = std::clamp(Time::deltaTime * rate, 0.0f, 1.0f);
-    pivot->localRotation = glm::normalize(glm::lerp(static_cast<Quaternion>(pivot->localRotation), qEnd, t));
+    // The short way round: the target's sign follows the present rotation's, so an aim
+    // across the horizon or across yaw 0 does not swing through the long arc.
+    const Quaternion from = pivot->localRotation;
+    const Quaternion to = glm::dot(from, qEnd) < 0.0f ? -qEnd : qEnd;
+    pivot->localRotation = glm::normalize(glm::lerp(from, to, t));
 }
 
 // --- release and the shot -----------------------------------------------------------
@@ -494,17 +501,20 @@ bool PlayerController::Shot() {
             const bool wild = CGame::IsWild();
             const WildBalanceController* balance = WildBalanceController::Get();
             const float attack = wild && balance ? balance->GetPlaterAttackPoint() : 1.0f;
+            // A head hit counts as a headshot only under the headshot switch and on a
+            // human that is no boss; any other head hit is a body hit.
+            const bool headshot = ABTest::HeadShot && head && !human->IsBoss(false);
             if (!human->allowCombat) {
                 killed = true;
             } else if (human->fLife > 0.0f) {
-                if (!head) {
+                if (!headshot) {
                     human->Life(-attack, !isFinal);
                     if (isFinal && human->IsLife()) human->LifeUpdate();
                 }
                 killed = human->fLife <= 0.0f;
                 if (wild) human->LifeBar(true, 2.0f);
             }
-            if (ABTest::HeadShot && head && !human->IsBoss(false)) {
+            if (headshot) {
                 if (wild && balance) {
                     human->Life(-(human->allowCombat ? 2.0f * attack : human->fLife), !isFinal);
                     killed = !human->IsLife();

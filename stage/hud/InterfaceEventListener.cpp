@@ -5,6 +5,7 @@
 #include "framework/components/CameraBehaviour.h"
 #include "framework/components/FieldOfViewBehaviour.h"
 #include "framework/components/Framework.h"
+#include "framework/components/UserInterface.h"
 #include "framework/components/FrameworkBase.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/messages/EffectBase.h"
@@ -362,7 +363,9 @@ bool InterfaceEventListener::IsHint() {
 
 void InterfaceEventListener::ShootStart(PointerEventData* eventdata) {
     PlayerController* controller = PlayerController::Get();
-    if (!eventdata || !controller || PlayerBehaviour::Lifes() <= 0) return;
+    // Play touches wait while the input gate is closed (after a shot, until the
+    // controls come back), as the touch pump's do.
+    if (!eventdata || !controller || PlayerBehaviour::Lifes() <= 0 || !UserInterface::Is()) return;
     controller->shootStart = true;
     (void)controller->ONTOUCHDOWN(eventdata->position,
                                   TouchInterface::GetTouch(eventdata->pointerId, static_cast<int>(eventdata->button)));

@@ -141,6 +141,57 @@ TEST_F(PlayerControllerTest, AHeadShotKillsAndCountsAndAQuickTapDoesNotFire) {
     EXPECT_TRUE(next.IsLife());
 }
 
+TEST_F(PlayerControllerTest, APressWhileTheControlsAreAwayLeavesThemToComeBack) {
+    ShootAt(Living().front()->GetHipsPosition());
+    ASSERT_FALSE(UserInterface::active);
+    // A quick second press before the controls return.
+    const Vector2 centre(540.0f, 960.0f);
+    game->input.TouchDown(0, centre);
+    game->RunSeconds(0.1f);
+    game->input.TouchUp(0, centre);
+    game->RunSeconds(1.0f);
+    EXPECT_TRUE(UserInterface::active) << "the gate reopens";
+    EXPECT_FALSE(HUD::GetScope()->activeSelf());
+    const int before = Shots();
+    ShootAt(Living().front()->GetHipsPosition());
+    EXPECT_EQ(Shots(), before + 1) << "and the next shot works";
+}
+
+TEST_F(PlayerControllerTest, AHeadHitOnABossIsABodyHitAndOnASoldierAHeadshot) {
+    // The combat variant, where humans have several lives.
+    ABTest::Combat = true;
+    std::vector<HumanBehaviour*> humans = Living();
+    ASSERT_GE(humans.size(), 2u);
+    HumanBehaviour& boss = *humans[0];
+    HumanBehaviour& soldier = *humans[1];
+    boss.boss = true;
+    boss.fLife = boss.fLifeMax = 3.0f;
+    soldier.fLife = soldier.fLifeMax = 3.0f;
+    ShootAt(boss.m_head->transform().position());
+    EXPECT_FLOAT_EQ(boss.fLife, 2.0f) << "a boss takes a head hit as a body hit";
+    EXPECT_EQ(stage->GetHeadShotCount(), 0);
+    game->RunSeconds(1.0f);
+    ShootAt(soldier.m_head->transform().position());
+    EXPECT_FALSE(soldier.IsLife()) << "outside the wild variant a headshot kills";
+    EXPECT_EQ(stage->GetHeadShotCount(), 1);
+}
+
+TEST_F(PlayerControllerTest, ThePivotTurnsTheShortWayAcrossTheHorizon) {
+    ::Transform* pivot = GameCamera::GetPivot();
+    ASSERT_NE(pivot, nullptr);
+    HUD::Scope(true);
+    pivot->SetLocalEulerAngles({0.5f, 0.0f, 0.0f});
+    controller->ON({359.5f, 0.0f, 0.0f}, 0.1f);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->RunFrames(1);
+        float pitch = pivot->localEulerAngles().x;
+        if (pitch > 180.0f) pitch -= 360.0f;
+        widest = std::max(widest, std::abs(pitch));
+    }
+    EXPECT_LE(widest, 1.0f);
+}
+
 TEST_F(PlayerControllerTest, TheLastBulletFailsTheLevelUnderTheBulletLimit) {
     ABTest::Bullets = true;
     PlayerBehaviour* rig = PlayerBehaviour::Get();

@@ -14,6 +14,7 @@
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/UiOperations.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -222,8 +223,15 @@ TEST_F(HudContentTest, APressOffTheButtonsReachesTheShootStartAndAPressOnAButton
     EXPECT_EQ(&start->transform().parent()->gameObject(), &hud->gameObject()) << PathOf(*start);
     const auto* trigger = start->GetComponent<EventTrigger>();
     ASSERT_NE(trigger, nullptr) << PathOf(*start);
-    EXPECT_TRUE(std::any_of(trigger->triggers.begin(), trigger->triggers.end(),
-                            [](const EventTriggerEntry& entry) { return entry.eventID == EventTriggerType::PointerDown; }));
+    // Its press calls the HUD's shoot start.
+    EXPECT_TRUE(std::any_of(trigger->triggers.begin(), trigger->triggers.end(), [hud](const EventTriggerEntry& entry) {
+        return entry.eventID == EventTriggerType::PointerDown &&
+               std::any_of(entry.callback.begin(), entry.callback.end(), [hud](const UiCall& call) {
+                   const Object* target = call.target.Raw();
+                   return call.method == "ShootStart" &&
+                          (target == static_cast<Object*>(hud) || target == static_cast<Object*>(&hud->gameObject()));
+               });
+    }));
 
     // The button's centre in screen pixels.
     const float scale = canvas.scaleFactor();

@@ -7,11 +7,13 @@
 void TextBehaviour::OnCreated() {
     if (m_transform) return;
     RectTransformBehaviour::OnCreated();
-    m_text = GetComponentInChildren<::Text>();
+    m_text = GetComponentInChildren<::Text>(true);
 }
 
 ::Text* TextBehaviour::Text() {
     if (!m_transform) OnCreated();
+    // A widget first asked while hidden finds its text as well (inactive ones count).
+    if (!m_text) m_text = GetComponentInChildren<::Text>(true);
     return m_text.Get();
 }
 

@@ -2,11 +2,6 @@
 
 #include "framework/services/ABTest.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/core/RunReset.h"
-
-namespace {
-const bool reset = RunReset::Register([] { FSFController::This.Reset(); });
-}
 
 void FSFController::Reset() {
     isTrigger = false;
@@ -16,15 +11,6 @@ void FSFController::Reset() {
 
 void FSFController::Enable(bool enable) {
     if (enabled() != enable) SetEnabled(enable);
-}
-
-void FSFController::OnCreated() {
-    This = this;
-    TransformBehaviour::OnCreated();
-}
-
-void FSFController::OnDestroyed() {
-    if (This.Get() == this) This.Reset();
 }
 
 REGISTER_COMPONENT(FSFController, TransformBehaviour);

@@ -2,12 +2,12 @@
 // The level-end reward view. It lives on the main UI canvas, so it outlives the
 // level scene; the next level's load closes it.
 
+#include "framework/components/SceneInstance.h"
 #include "framework/ui/ViewBehaviour.h"
 #include "platform/core/Var.h"
 
-class ViewRewardLegacy : public ViewBehaviour {
+class ViewRewardLegacy : public Published<ViewRewardLegacy, ViewBehaviour> {
 public:
-    static inline Ref<ViewRewardLegacy> This;
 
     // Closes the open view, if any.
     static void CloseLegacy();
@@ -17,6 +17,4 @@ public:
     // Opens the view (message callback).
     static void funcON(Var wParam, Var lParam);
 
-    void OnCreated() override;
-    void OnDestroyed() override;
 };

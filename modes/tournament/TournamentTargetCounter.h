@@ -2,15 +2,13 @@
 // The tournament's counter of the player's hits.
 
 #include "framework/components/RectTransformBehaviour.h"
+#include "framework/components/SceneInstance.h"
 
-class TournamentTargetCounter : public RectTransformBehaviour {
+class TournamentTargetCounter : public Published<TournamentTargetCounter, RectTransformBehaviour> {
 public:
-    static inline Ref<TournamentTargetCounter> This;
     int nCount = 0;
 
     // Counts a hit of the player's, when the counter exists.
     static void OnHit();
 
-    void OnCreated() override;
-    void OnDestroyed() override;
 };

@@ -1,15 +1,11 @@
 #pragma once
 // The tutorial hand pointer shown over the screen.
 
+#include "framework/components/SceneInstance.h"
 #include "platform/scene/Behaviour.h"
 
-class HandBehaviour : public Behaviour {
+class HandBehaviour : public Published<HandBehaviour, Behaviour> {
 public:
-    static inline Ref<HandBehaviour> This;
     // Removes the pointer (destroys its object).
     void Release();
-
-protected:
-    void OnCreated() override { This = this; }
-    void OnDestroyed() override;
 };

@@ -1,8 +1,11 @@
 #include "framework/app/StageBase.h"
 
 #include "framework/app/GameBehaviour.h"
+#include "framework/data/LibraryBase.h"
 #include "framework/services/ABTest.h"
+#include "platform/content/Resources.h"
 #include "platform/core/RunReset.h"
+#include "platform/ui/Sprite.h"
 #include "stage/level/StageBehaviour.h"
 
 namespace {
@@ -109,4 +112,12 @@ std::string StageInterface::GetThumnailPath() {
     if (InChallenge()) return "Challenge_Stage";
     if (ABTest::LevelSet >= 1 && ABTest::LevelSet <= 3) return "StageImage/Set" + std::to_string(ABTest::LevelSet);
     return "StageImage/Set0";
+}
+
+Sprite* StageInterface::GetThumbnail(int offset) {
+    const int groups = GameBehaviour::GetEndLevelIndex() / GetThumbnailGroupCount();
+    if (groups <= 0) return nullptr;
+    const int group = GameBehaviour::GetLevelIndex(true) / GetGroupCount() + offset;
+    const int wrapped = ((group % groups) + groups) % groups;
+    return Resources::Load<Sprite>(GetThumnailPath() + "/" + LibraryBase::LetterWord(wrapped, 3));
 }

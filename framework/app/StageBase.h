@@ -44,6 +44,8 @@ public:
 };
 
 // Level groups and thumbnails of the level-progress displays.
+class Sprite;
+
 class StageInterface {
 public:
     // Levels per group: 10 in the wild variant, else 5.
@@ -51,4 +53,7 @@ public:
     [[nodiscard]] static int GetThumbnailGroupCount();
     // The resource folder of the level thumbnails.
     [[nodiscard]] static std::string GetThumnailPath();
+    // The thumbnail of the current level's group, or of the group `offset` after it
+    // (the groups wrap around); null when the levels make no group or the sprite is missing.
+    [[nodiscard]] static Sprite* GetThumbnail(int offset = 0);
 };

@@ -182,16 +182,9 @@ void InterfaceEventListener::Status(bool option) {
         bar->SetFillAmount(LibraryBase::Divide(static_cast<float>(kills), static_cast<float>(total)));
 
     // The thumbnails of this group and the next (the last group's next is the first).
-    const int groups = GameBehaviour::GetEndLevelIndex() / StageInterface::GetThumbnailGroupCount();
-    if (groups <= 0) return;
-    const int group = GameBehaviour::GetLevelIndex(true) / StageInterface::GetGroupCount();
-    auto thumbnail = [groups](int index) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%03d", ((index % groups) + groups) % groups);
-        return Resources::Load<Sprite>(StageInterface::GetThumnailPath() + "/" + name);
-    };
-    if (Image* now = hud->m_now_stage.Get()) now->sprite = thumbnail(group);
-    if (Image* next = hud->m_next_stage.Get()) next->sprite = thumbnail(group + 1);
+    if (GameBehaviour::GetEndLevelIndex() / StageInterface::GetThumbnailGroupCount() <= 0) return;
+    if (Image* now = hud->m_now_stage.Get()) now->sprite = StageInterface::GetThumbnail(0);
+    if (Image* next = hud->m_next_stage.Get()) next->sprite = StageInterface::GetThumbnail(1);
 }
 
 void InterfaceEventListener::Gold(bool option) {

@@ -194,8 +194,10 @@ bool PlayerController::CanTouch(const std::shared_ptr<tagTouch>& touch, bool wit
 bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch>& touch) {
     if (!CanTouch(touch, true)) return false;
     // One press reaches the controller twice, through the touch pump and through the
-    // HUD's shoot-start element: the press it already holds is taken once.
-    if (touch->is_push && IsFocus(touch)) return true;
+    // HUD's shoot-start element: the press it already holds is taken once. In the
+    // variant where only the shoot-start element opens the scope, the pump takes the
+    // press first as a look-around; the element's call then starts the shot.
+    if (touch->is_push && IsFocus(touch) && (HUD::IsScope() || !shootStart)) return true;
     GameCamera* rig = GameCamera::This.Get();
     StageBehaviour* stage = StageBehaviour::Get();
     if (rig->IsAction(false) || touch != TouchInterface::First() || stage->IsSuccess() || HUD::IsSuccess()) return false;

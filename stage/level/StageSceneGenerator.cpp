@@ -48,6 +48,7 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("targets", &StageRecipe::targets)
         .Add("humans", &StageRecipe::humans)
         .Add("boss", &StageRecipe::boss)
+        .Add("templates", &StageRecipe::templates)
         .Add("ground", &StageRecipe::ground)
         .Add("sky", &StageRecipe::sky)
         .Add("props", &StageRecipe::props)
@@ -95,6 +96,8 @@ std::string ProblemOf(const StageRecipe& recipe) {
         if (count < 0) return "a target count is negative";
     for (const std::string& human : recipe.humans)
         if (human.empty()) return "a human template path is empty";
+    for (const std::string& path : recipe.templates)
+        if (path.empty()) return "a template path is empty";
     for (const StageRecipe::Prop& prop : recipe.props) {
         if (prop.name.empty()) return "a prop has no name";
         if (prop.count < 0) return "prop [" + prop.name + "] count is negative";
@@ -320,6 +323,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     const bool stage = !recipe.controller.empty();
     if (stage) player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
     objects.push_back(std::move(player));
+    for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};
 
     // The aim stays on the field: from a little before the spawn area to the far end

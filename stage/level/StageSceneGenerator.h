@@ -11,6 +11,7 @@
 //                     each holding one human of the recipe's templates facing the player
 //   "PlayerPosition"  where the player stands, facing the spawn area's centre; on a
 //                     stage it holds the camera rig with the play controller
+//   <templates>       one instance of each of the recipe's `templates`, in order
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),
@@ -72,6 +73,9 @@ public:
     // boss template that takes the first spawn point when set.
     std::vector<std::string> humans;
     std::string boss;
+    // Templates placed as root objects after "PlayerPosition", in order (the camp's
+    // controller, areas, rigs and canvases).
+    std::vector<std::string> templates;
     Ground ground;
     Color sky;
     std::vector<Prop> props;

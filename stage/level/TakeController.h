@@ -4,6 +4,7 @@
 
 #include "framework/components/SceneInstance.h"
 #include "framework/components/TransformBehaviour.h"
+#include "platform/core/Var.h"
 
 class TakeBehaviour;
 
@@ -25,4 +26,6 @@ public:
     static void OnHit() {}
     // Removes every human's navigation agent and attack pattern.
     static void AllStop() {}
+    // The queued move to the next position (message callback).
+    void funcNext(Var wParam, Var lParam) { (void)wParam, (void)lParam; }
 };

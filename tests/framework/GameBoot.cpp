@@ -1,13 +1,18 @@
 #include "tests/framework/GameBoot.h"
 
 #include "framework/app/ApplicationBehaviour.h"
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/SceneChanger.h"
+#include "framework/components/UserInterface.h"
+#include "framework/services/TessellonEventListener.h"
+#include "stage/level/StageBehaviour.h"
+#include "stage/targets/TargetBehaviour.h"
 #include "framework/ui/MainUI.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 
 void BootGame(TestEngine& game) {
     game.engine().LoadFirstScene();
@@ -16,6 +21,19 @@ void BootGame(TestEngine& game) {
 bool RunUntilStarted(TestEngine& game, int maxFrames) {
     return game.RunUntil([] { return ApplicationBehaviourBase::IsStartup() && ApplicationBehaviourBase::This->isStartup; },
                          maxFrames);
+}
+
+bool RunUntilSettled(TestEngine& game, int maxFrames) {
+    return game.RunUntil([] { return !SceneChanger::Current() && GameBehaviour::currentStage.isLoaded(); }, maxFrames);
+}
+
+bool RunUntilInLevel(TestEngine& game, int maxFrames) {
+    return game.RunUntil(
+        [] {
+            return !SceneChanger::Current() && StageBehaviour::This && !TargetBehaviour::Targets.empty() &&
+                   TessellonEventListener::IsConnect() && UserInterface::Is();
+        },
+        maxFrames);
 }
 
 bool BootUntilMainUI(TestEngine& game, int maxFrames) {

@@ -12,6 +12,12 @@ bool RunUntilStarted(TestEngine& game, int maxFrames = 60);
 // start, and steps until the main UI canvas exists; false after maxFrames.
 bool BootUntilMainUI(TestEngine& game, int maxFrames = 30);
 
+// Steps until no scene change runs and a level scene is loaded; false after maxFrames.
+bool RunUntilSettled(TestEngine& game, int maxFrames = 240);
+// Steps until a booted game plays a level: no scene change runs, the stage controller
+// and its targets exist, the publisher SDK is connected and the input gate is open.
+bool RunUntilInLevel(TestEngine& game, int maxFrames = 600);
+
 #include "platform/testing/TestEngine.h"
 
 // The game on its own content up to its main UI (the start waits for an SDK that is

@@ -25,20 +25,16 @@ protected:
         EngineTest::SetUp();
         BootGame(*game);
         ASSERT_TRUE(RunUntilStarted(*game));
-        ASSERT_TRUE(RunUntilSettled());
+        ASSERT_TRUE(RunUntilSettled(*game));
         ASSERT_EQ(GameBehaviour::currentStage.name(), "Stage01_Tutorial");
         game->traces.clear();
-    }
-    // Until no scene change runs and a level scene is loaded.
-    bool RunUntilSettled() {
-        return game->RunUntil([] { return !SceneChanger::Current() && GameBehaviour::currentStage.isLoaded(); }, 240);
     }
     static CGame& Game() { return *ApplicationBehaviourBase::This->Game; }
     // Moves the run to a stage index and loads that stage, as a stored run would.
     void LoadStage(int index) {
         GameBehaviour::stageIndex = index;
         Game().StageLoad();
-        ASSERT_TRUE(RunUntilSettled());
+        ASSERT_TRUE(RunUntilSettled(*game));
     }
     [[nodiscard]] int Count(const std::string& line) const {
         return static_cast<int>(std::count(game->traces.begin(), game->traces.end(), line));
@@ -51,7 +47,7 @@ TEST_F(LevelFlowTest, NextStageStoresTheNewIndexAndLoadsTheNextStageByName) {
     EXPECT_FALSE(UserInterface::Is()) << "closed until the next level opens it";
     EXPECT_EQ(GameBehaviour::stageIndex, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("StageIndex", -1), 1);
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage02_Desert");
     EXPECT_EQ(SceneManager::GetActiveScene(), GameBehaviour::currentStage);
     EXPECT_FALSE(first.isLoaded()) << "the finished level is unloaded";
@@ -84,7 +80,7 @@ TEST_F(LevelFlowTest, PendingTournamentsAndHardLevelsAreArmedAfterTheirStages) {
         ABTest::Combat = row.combat;
         LoadStage(row.stageIndex);
         Game().NextStage();
-        ASSERT_TRUE(RunUntilSettled());
+        ASSERT_TRUE(RunUntilSettled(*game));
         EXPECT_EQ(GameBehaviour::tournamentIndex, row.tournamentIndex);
         EXPECT_EQ(GameBehaviour::hardLevelIndex, row.hardLevelIndex == -1 ? -1 : 17);
         EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Save", -1), row.tournamentIndex);
@@ -103,29 +99,29 @@ TEST_F(LevelFlowTest, TheCampComesFromTheThirdStageOnWhenTravelIsAllowed) {
     ABTest::Camp = false;
     LoadStage(1);
     Game().NextStage(true);   // stage 3 is next: the camp even with the camp switch off
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.buildIndex(), 3);
 
     LoadStage(0);
     Game().NextStage(true);   // stage 2 is next: never the camp
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage02_Desert");
 
     ABTest::Camp = true;
     LoadStage(6);
     Game().NextStage(false);
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage08_Desert") << "without travel, no camp";
 }
 
 TEST_F(LevelFlowTest, AChallengeAdvancesOnlyItsOwnIndex) {
     GameBehaviour::challengeIndex = 6;
     Game().ChallengeLoad();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     ASSERT_EQ(GameBehaviour::currentStage.name(), "Challenge07");
     ASSERT_TRUE(CGame::IsChellange());
     Game().NextStage();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::challengeIndex, 7);
     EXPECT_EQ(PlayerPrefs::GetInt("ChallengeIndex", -1), 7);
     EXPECT_EQ(GameBehaviour::stageIndex, 0);
@@ -133,7 +129,7 @@ TEST_F(LevelFlowTest, AChallengeAdvancesOnlyItsOwnIndex) {
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Challenge08");
 
     Game().ChallengeNextStage();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::challengeIndex, 8);
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage01_Tutorial") << "back to the current normal stage";
 }
@@ -142,7 +138,7 @@ TEST_F(LevelFlowTest, ARestartReloadsTheSameLevel) {
     LoadStage(3);
     const Scene before = GameBehaviour::currentStage;
     Game().StageRestart();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage04_Desert");
     EXPECT_NE(GameBehaviour::currentStage, before);
     EXPECT_FALSE(before.isLoaded());
@@ -153,7 +149,7 @@ TEST_F(LevelFlowTest, ARestartReloadsTheSameLevel) {
 TEST_F(LevelFlowTest, ANextStageAskedForDuringAChangeIsDroppedWhole) {
     Game().NextStage();
     Game().NextStage();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::stageIndex, 1) << "one level further, none skipped";
     EXPECT_EQ(game->log.Count("while a scene change runs"), 1);
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage02_Desert");
@@ -164,7 +160,7 @@ TEST_F(LevelFlowTest, WithoutALoadedLevelNextStageAdvancesNothingButChangesScene
     game->RunFrames(2);
     ASSERT_FALSE(GameBehaviour::currentStage.isLoaded());
     Game().NextStage();
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::stageIndex, 0);
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage01_Tutorial");
 }
@@ -172,10 +168,10 @@ TEST_F(LevelFlowTest, WithoutALoadedLevelNextStageAdvancesNothingButChangesScene
 TEST_F(LevelFlowTest, TheQueuedNextStageTakesItsCampSwitchFromABoxedBool) {
     LoadStage(1);
     Game().funcNextStage(Var::Box(1), {});   // not a bool: no camp
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.name(), "Stage03_Desert");
     Game().funcNextStage(Var::Box(true), {});
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilSettled(*game));
     EXPECT_EQ(GameBehaviour::currentStage.buildIndex(), 3);
 }
 

@@ -37,17 +37,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         BootGame(*game);
-        ASSERT_TRUE(RunUntilInLevel());
+        ASSERT_TRUE(RunUntilInLevel(*game));
         PublisherSdk::Settings().rewardedSeconds = 0.1f;
         ABTest::Combat = ABTest::TimeLimit = ABTest::Bullets = ABTest::KvSnife = false;
-    }
-    bool RunUntilInLevel() {
-        return game->RunUntil(
-            [] {
-                return !SceneChanger::Current() && StageBehaviour::This && !TargetBehaviour::Targets.empty() &&
-                       TessellonEventListener::IsConnect() && UserInterface::Is();
-            },
-            600);
     }
     // Opens the view and runs its first frame.
     ViewFailed* Open() {
@@ -177,7 +169,7 @@ TEST_F(ViewFailedTest, ASkipPassesTheLevelAndLoadsTheNextOneWhichClosesTheView) 
     ASSERT_TRUE(game->RunUntil([&] { return GameBehaviour::stageIndex != index; }, 240));
     EXPECT_EQ(GameBehaviour::stageIndex, index + 1);
     EXPECT_EQ(PlayerPrefs::GetInt("StageIndex", -1), index + 1);
-    ASSERT_TRUE(RunUntilInLevel());
+    ASSERT_TRUE(RunUntilInLevel(*game));
     EXPECT_NE(GameBehaviour::currentStage.name(), lost);
     EXPECT_FALSE(CGame::IsCamp());
     EXPECT_FALSE(ViewFailed::Is()) << "the next stage's start closes the view";

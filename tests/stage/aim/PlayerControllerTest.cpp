@@ -8,6 +8,7 @@
 #include "framework/messages/MessageQueue.h"
 #include "framework/services/ABTest.h"
 #include "meta/outcome/ViewFailed.h"
+#include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -157,6 +158,23 @@ TEST_F(PlayerControllerTest, APressWhileTheControlsAreAwayLeavesThemToComeBack) 
     EXPECT_EQ(Shots(), before + 1) << "and the next shot works";
 }
 
+// In the built-in variant only the shoot-start element opens the scope. The press
+// reaches the touch pump first, which takes it as a look-around; the element's own
+// call, on the same press, must still start the shot.
+TEST_F(PlayerControllerTest, InTheShootStartVariantAPressOnThePressAreaOpensTheScopeAndFires) {
+    ABTest::KvSnife = true;
+    const Vector2 centre(540.0f, 960.0f);
+    game->input.TouchDown(0, centre);
+    game->RunFrames(2);
+    EXPECT_TRUE(controller->shootStart);
+    EXPECT_TRUE(HUD::IsScope());
+    game->RunSeconds(1.0f);
+    const int before = Shots();
+    game->input.TouchUp(0, centre);
+    game->RunFrames(1);
+    EXPECT_EQ(Shots(), before + 1);
+}
+
 TEST_F(PlayerControllerTest, AHeadHitOnABossIsABodyHitAndOnASoldierAHeadshot) {
     // The combat variant, where humans have several lives.
     ABTest::Combat = true;
@@ -221,7 +239,9 @@ TEST_F(PlayerControllerTest, TheFinalKillFliesTheBulletAndWinsTheLevel) {
     game->RunSeconds(2.0f);
     EXPECT_TRUE(last.IsRagdoll()) << "the human dies 2.15 s after the release";
     game->RunSeconds(1.3f);
-    EXPECT_TRUE(HUD::IsSuccess()) << "the clear check after the controls return wins the level";
+    // The win shows the success banner, whose reward view takes its place at once.
+    EXPECT_TRUE(ViewRewardLegacy::Is()) << "the clear check after the controls return wins the level";
+    EXPECT_FALSE(HUD::IsSuccess());
     EXPECT_TRUE(GameObject::Find("Victory_Effect Variant(Clone)"));
 }
 

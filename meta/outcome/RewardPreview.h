@@ -1,0 +1,48 @@
+#pragma once
+// A picture with a progress fill and its percentage: the next rifle of the reward
+// view. Progress 0..1 maps onto 0.25..0.85 of the fill image; each Set shows the
+// progress 0.2 lower at once and eases up to it (the first time after a wait), with
+// the "%" text counting along. A value of 1 or more is a full bar.
+
+#include "framework/components/RectTransformBehaviour.h"
+
+class Image;
+class RawImage;
+class Text;
+
+class RewardPreview : public RectTransformBehaviour {
+public:
+    // The picture created last; a destroyed one reads as none.
+    static inline Ref<RewardPreview> This;
+
+    Ref<::Image> m_image;         // on the same object, optional
+    Ref<::RawImage> m_rawimage;   // on the same object, optional
+    Ref<::Image> m_fillAmount;    // the progress fill, optional
+    Ref<Text> m_text;             // the percentage: the first text among the children
+    float fStart = 0.0f;          // fill at the start of the animation
+    float fEnd = 0.0f;            // fill at its end
+    float fLerp = 0.0f;           // animation progress 0..1
+    float fSpeed = 1.0f;          // progress per second
+    float fPow = 2.0f;            // power of the easing curve
+    float fValue = 0.0f;          // the progress shown
+    float delay = 1.5f;           // wait before the first animation only
+
+    void OnCreated() override;
+    // Shows a progress value and starts its animation.
+    void Set(float value);
+    // Whether the last picture shows a full bar.
+    [[nodiscard]] static bool IsComplete();
+    [[nodiscard]] float Value() const { return fValue; }
+    ::Image* Image();
+    ::RawImage* RawImage();
+    // The fill's share of the image at a progress value.
+    [[nodiscard]] static float FillOf(float value) { return 0.25f + 0.6f * value; }
+
+protected:
+    void OnDestroyed() override;
+    void Tick() override;
+
+private:
+    bool created = false;
+    void SetText(float percent);
+};

@@ -1,0 +1,37 @@
+#include "modes/camp/ButtonCampOut.h"
+
+#include "framework/app/ApplicationBehaviour.h"
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/SceneChanger.h"
+#include "framework/app/StageBase.h"
+#include "framework/data/LibraryBase.h"
+#include "framework/services/ABTest.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "stage/hud/InterfaceEventListener.h"
+
+bool ButtonCampOut::ONCLICK() {
+    const Callback end(this, &ButtonCampOut::funcStageLoadEnd);
+    if (GameBehaviour::nMode == MODE::CHALLENGE) {
+        const int index = GameBehaviour::challengeIndex % 12;
+        SceneChanger::ON(static_cast<int>(SceneLevel::Challenge) + (index < 0 ? 0 : index), end);
+    } else if (ABTest::Tournament && GameBehaviour::tournamentIndex >= 0) {
+        SceneChanger::ON(static_cast<int>(SceneLevel::Tournament) + GameBehaviour::tournamentIndex % 10, end);
+    } else if (ABTest::HardLevel && !ABTest::Combat && GameBehaviour::hardLevelIndex >= 0) {
+        SceneChanger::ON(static_cast<int>(SceneLevel::HardLevel) + GameBehaviour::hardLevelIndex % 10, end);
+    } else {
+        SceneChanger::ON(StageBase::GetStageSceneName(GameBehaviour::stageIndex), end);
+    }
+    return true;
+}
+
+void ButtonCampOut::funcStageLoadEnd(Var wParam, Var lParam) {
+    if (!wParam.Is<Scene>()) return;
+    if (ApplicationBehaviourBase::This && ApplicationBehaviourBase::This->Game)
+        ApplicationBehaviourBase::This->Game->funcStageLoadEnd(wParam, lParam);
+    InterfaceEventListener::Main(true);
+    LibraryBase::ActiveScene(wParam.As<Scene>());
+    LibraryBase::UnloadScene(SceneLevel::Camp, Callback(&SceneChanger::funcOFF));
+}
+
+REGISTER_COMPONENT(ButtonCampOut, ButtonBehaviour);

@@ -1,0 +1,5 @@
+#include "modes/camp/CampCharacterBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CampCharacterBehaviour, TransformBehaviour);

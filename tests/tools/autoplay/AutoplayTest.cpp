@@ -1,0 +1,110 @@
+// The autoplay tool as a person would run it: a fresh data folder, the game's own
+// content, levels played through touches from the stored level on.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int code = -1;
+    std::vector<std::string> lines;
+    [[nodiscard]] std::vector<std::string> Starting(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : lines)
+            if (line.starts_with(prefix)) found.push_back(line);
+        return found;
+    }
+};
+
+ToolRun Autoplay(const std::string& arguments) {
+    ToolRun run;
+    const std::string command = std::string(SNIPER_AUTOPLAY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    std::string line;
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        line += buffer.data();
+        if (line.ends_with('\n')) {
+            line.pop_back();
+            run.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A data folder of its own, removed afterwards.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "autoplay_XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    std::string path;
+};
+
+int GoldOf(const std::string& clear) {
+    const size_t at = clear.find("gold=");
+    return at == std::string::npos ? -1 : std::atoi(clear.c_str() + at + 5);
+}
+
+TEST(AutoplayTest, ClearsTheFirstStagesThroughTheCampAndASecondRunGoesOnFromTheStoredStage) {
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    const ToolRun first = Autoplay("--levels 3 --trace --data " + data.path);
+    ASSERT_EQ(first.code, 0) << testing::PrintToString(first.lines);
+    const std::vector<std::string> clears = first.Starting("trace: level-clear ");
+    ASSERT_EQ(clears.size(), 3u) << testing::PrintToString(first.lines);
+    for (int stage = 1; stage <= 3; ++stage) {
+        EXPECT_TRUE(clears[stage - 1].starts_with("trace: level-clear " + std::to_string(stage) + " gold="))
+            << clears[stage - 1];
+        EXPECT_GT(GoldOf(clears[stage - 1]), 0) << "a won level pays";
+    }
+    EXPECT_TRUE(first.Starting("trace: level-failed").empty());
+    // From the third stage on the flow passes through the camp (build scene 3).
+    const auto& lines = first.lines;
+    const auto clear1 = std::find(lines.begin(), lines.end(), clears[0]);
+    const auto camp = std::find(clear1, lines.end(), "trace: level-load 3");
+    EXPECT_NE(camp, lines.end()) << "the camp follows the second stage";
+    EXPECT_NE(std::find_if(camp, lines.end(), [](const std::string& line) { return line.starts_with("trace: stage-begin 3 "); }),
+              lines.end())
+        << "and its exit leads to the third";
+
+    const ToolRun second = Autoplay("--levels 1 --trace --data " + data.path);
+    ASSERT_EQ(second.code, 0) << testing::PrintToString(second.lines);
+    const std::vector<std::string> begins = second.Starting("trace: stage-begin ");
+    ASSERT_FALSE(begins.empty());
+    EXPECT_TRUE(begins.front().starts_with("trace: stage-begin 4 ")) << begins.front();
+    const std::vector<std::string> next = second.Starting("trace: level-clear ");
+    ASSERT_EQ(next.size(), 1u) << testing::PrintToString(second.lines);
+    EXPECT_TRUE(next.front().starts_with("trace: level-clear 4 gold=")) << next.front();
+}
+
+TEST(AutoplayTest, WrongArgumentsAreRefusedWithTheUsage) {
+    for (const char* arguments : {"", "--levels", "--levels x", "--levels -1", "--levels 1 --frames 10", "--levels 1 --bogus"}) {
+        const ToolRun run = Autoplay(arguments);
+        EXPECT_EQ(run.code, 2) << arguments;
+        EXPECT_THAT(run.lines, testing::Contains(testing::StartsWith("usage: autoplay"))) << arguments;
+    }
+}
+
+}  // namespace

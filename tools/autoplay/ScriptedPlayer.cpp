@@ -1,0 +1,287 @@
+#include "tools/autoplay/ScriptedPlayer.h"
+
+#include "framework/app/GameBehaviour.h"
+#include "framework/components/CameraBehaviour.h"
+#include "framework/components/UserInterface.h"
+#include "framework/services/ABTest.h"
+#include "meta/economy/Gold.h"
+#include "meta/outcome/ViewFailed.h"
+#include "meta/outcome/ViewRewardLegacy.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Screen.h"
+#include "platform/loop/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "stage/aim/GameCamera.h"
+#include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/LAYER.h"
+#include "stage/level/StageBehaviour.h"
+#include "stage/targets/HumanBehaviour.h"
+#include "stage/targets/TargetBehaviour.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using HUD = InterfaceEventListener;
+
+// How long a person looks at a screen before pressing on it.
+constexpr double kLookSeconds = 1.5;
+// The press must last this long to fire (a quick tap does not).
+constexpr double kMinimumHold = 0.35;
+// The view eases towards a drag; the player waits this long between corrections.
+constexpr double kSettleSeconds = 0.45;
+// A press that could not bring a target under the crosshair is given up.
+constexpr double kGiveUpHold = 6.0;
+
+GameObject* FindActiveChild(GameObject& root, const std::string& name) {
+    for (Transform* each : root.GetComponentsInChildren<Transform>(false))
+        if (each->gameObject().name == name && each->gameObject().activeInHierarchy()) return &each->gameObject();
+    return nullptr;
+}
+
+Vector2 Clamp(Vector2 point) {
+    return {std::clamp(point.x, 1.0f, static_cast<float>(Screen::width) - 1.0f),
+            std::clamp(point.y, 1.0f, static_cast<float>(Screen::height) - 1.0f)};
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(ScriptedInput& input, uint32_t seed) : input(input), random(seed) {}
+
+double ScriptedPlayer::IdleSeconds() const { return Time::timeAsDouble - progressAt; }
+
+void ScriptedPlayer::Progress() { progressAt = Time::timeAsDouble; }
+
+std::string ScriptedPlayer::Describe() const {
+    static const char* names[] = {"idle", "on a level", "aiming", "on the reward view", "leaving the reward view",
+                                  "on the failure view", "between levels"};
+    std::string text = names[static_cast<int>(phase)];
+    if (const StageBehaviour* level = stage.Get())
+        text += " (stage " + std::to_string(stageNumber) + ", " + level->gameObject().scene().name() + ")";
+    return text;
+}
+
+Vector2 ScriptedPlayer::ScreenCentre() {
+    return {static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f};
+}
+
+Vector3 ScriptedPlayer::AimPoint(TargetBehaviour& aimed) {
+    // A human stands on its origin: the body is aimed at, not the feet.
+    if (auto* human = dynamic_cast<HumanBehaviour*>(&aimed)) return human->GetHipsPosition();
+    return aimed.GetCenterPosition();
+}
+
+Vector2 ScriptedPlayer::ScreenOf(Vector3 world) {
+    const Camera* camera = Camera::main();
+    if (!camera) return ScreenCentre();
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void ScriptedPlayer::Think() {
+    // A level left through the reward view counts once the next scene begins: by then
+    // its gold has arrived and the next stage is stored.
+    StageBehaviour* current = StageBehaviour::Get();
+    if (phase == Phase::Continued && (CGame::IsCamp() || (current && current != stage.Get()))) {
+        ++cleared;
+        Trace::Line("level-clear %d gold=%d", stageNumber, Gold::Get() - goldAtStart);
+        phase = Phase::Between;
+        Progress();
+        return;   // the next level is taken up from the next frame on
+    }
+
+    if (ViewFailed::Is()) return OnFailed();
+    if (ViewRewardLegacy::Is()) return OnReward();
+    if (CGame::IsCamp() && !current) return OnCamp();
+    if (current && phase != Phase::Continued) OnLevel(*current);
+}
+
+void ScriptedPlayer::OnLevel(StageBehaviour& level) {
+    if (&level != stage.Get()) {
+        stage = &level;
+        stageNumber = GameBehaviour::GetStageNumber(false);
+        goldAtStart = Gold::Get();
+        phase = Phase::Level;
+        fingerDown = false;
+        target.Reset();
+        Progress();
+    }
+    if (phase != Phase::Level && phase != Phase::Aiming) return;
+    if (level.IsSuccess() || HUD::IsSuccess()) return LetGo();
+    // Touches wait for the stage's first second.
+    if (level.Since() < 1.2f) return;
+    Aim(level);
+}
+
+TargetBehaviour* ScriptedPlayer::ChooseTarget() {
+    std::vector<TargetBehaviour*> live;
+    for (const Ref<TargetBehaviour>& each : TargetBehaviour::Targets)
+        if (TargetBehaviour* one = each.Get(); one && one->IsLife() && one->IsActive()) live.push_back(one);
+    if (live.empty()) return nullptr;
+    return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
+}
+
+bool ScriptedPlayer::OnTarget() {
+    // The rifle fires along the sniper camera's centre ray, as far as that camera sees.
+    const GameCamera* rig = GameCamera::This.Get();
+    CameraBehaviour* snipe = rig ? rig->m_snipecamera.Get() : nullptr;
+    if (!snipe) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(snipe->GetRay(ScreenCentre()), hit, snipe->Distance(), (1 << LAYER::TARGET) | (1 << LAYER::FIELD)))
+        return false;
+    const Collider* collider = hit.collider.Get();
+    TargetBehaviour* aimed = collider ? collider->GetComponentInParent<TargetBehaviour>() : nullptr;
+    return aimed && aimed->IsLife();
+}
+
+void ScriptedPlayer::Aim(StageBehaviour&) {
+    const double now = Time::timeAsDouble;
+    TargetBehaviour* aimed = target.Get();
+    if (!aimed || !aimed->IsLife()) aimed = nullptr;
+
+    if (!fingerDown) {
+        phase = Phase::Level;
+        // The controls come back a moment after each shot.
+        if (!UserInterface::active || HUD::IsScope() || now - movedAt < 0.3) return;
+        aimed = ChooseTarget();
+        if (!aimed) return;
+        target = aimed;
+        // In the variant where the press itself does not turn the view, the finger
+        // drags the crosshair onto the target: it goes down on the far side of the
+        // centre, so that the drag towards the target has room on the screen.
+        const Vector2 centre = ScreenCentre();
+        const Vector2 onScreen = ScreenOf(AimPoint(*aimed));
+        finger = Clamp(ABTest::KvSnife ? centre - (onScreen - centre) * 1.5f : onScreen);
+        lastAway.reset();
+        input.TouchDown(0, finger);
+        fingerDown = true;
+        pressedAt = movedAt = now;
+        phase = Phase::Aiming;
+        return;
+    }
+
+    const double held = now - pressedAt;
+    const auto lift = [&] {
+        input.TouchUp(0, finger);
+        fingerDown = false;
+        movedAt = now;
+        Progress();
+    };
+    // A press the game did not take (the controls were away) is lifted and made again.
+    if (held > 0.6 && !HUD::IsScope()) return lift();
+    // Fired only once the view has come to rest on a target: it eases after each drag.
+    if (held >= kMinimumHold && HUD::IsScope() && now - movedAt >= kSettleSeconds && OnTarget()) return lift();
+    if (held > kGiveUpHold) return lift();
+    if (!aimed) {
+        aimed = ChooseTarget();
+        target = aimed;
+        if (!aimed) return lift();
+    }
+    if (held < 0.5 || now - movedAt < kSettleSeconds) return;
+
+    // Drag the crosshair towards the target: the view follows the finger's direction.
+    // The turn per pixel changes with the zoom and near targets, so the step is half
+    // the distance on screen and the finger's reach is the screen.
+    const Vector2 away = ScreenOf(AimPoint(*aimed)) - ScreenCentre();
+    if (glm::length(away) < 1.0f) return;
+    // How far the crosshair moved per pixel of the last drag step (it falls near a
+    // target, where the aim slows down); the next step aims at most of the rest.
+    if (lastAway && glm::length(lastStep) > 0.5f) {
+        const float moved = glm::length(*lastAway - away) / glm::length(lastStep);
+        pixelsPerPixel = std::clamp(moved, 0.05f, 20.0f);
+    }
+    Vector2 step = away * (0.7f / pixelsPerPixel);
+    if (const float length = glm::length(step); length > 300.0f) step *= 300.0f / length;
+    const Vector2 next = Clamp(finger + step);
+    lastAway = away;
+    lastStep = next - finger;
+    if (glm::length(next - finger) < 0.5f) return lift();   // at the screen's edge
+    finger = next;
+    input.TouchMove(0, finger);
+    movedAt = now;
+}
+
+bool ScriptedPlayer::Press(GameObject& button) {
+    if (pressed.Get() == &button) return false;
+    const auto* rect = dynamic_cast<const RectTransform*>(&button.transform());
+    if (!rect) return false;
+    const Canvas* canvas = button.GetComponentInParent<Canvas>();
+    if (!canvas) return false;
+    canvas = canvas->rootCanvas();
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    // An overlay canvas lies on the screen's pixels; a camera canvas is seen by its camera.
+    const Camera* camera = canvas->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera.Get();
+    const Vector3 screen = camera ? camera->WorldToScreenPoint(middle) : middle;
+    const Vector2 point(screen.x, screen.y);
+    // Only what a person could press: the button (or a part of it) in front there.
+    const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(point);
+    if (hits.empty()) return false;
+    const GameObject* front = hits.front().gameObject.Get();
+    bool onButton = false;
+    for (const Transform* up = front ? &front->transform() : nullptr; up; up = up->parent())
+        if (&up->gameObject() == &button) onButton = true;
+    if (!onButton) return false;
+    input.Tap(point);
+    pressed = &button;
+    Progress();
+    return true;
+}
+
+bool ScriptedPlayer::Looked(GameObject& screen) {
+    if (seen.Get() != &screen) {
+        seen = &screen;
+        seenAt = Time::timeAsDouble;
+        Progress();
+    }
+    return Time::timeAsDouble - seenAt >= kLookSeconds;
+}
+
+void ScriptedPlayer::LetGo() {
+    if (fingerDown) input.TouchUp(0, finger);
+    fingerDown = false;
+}
+
+void ScriptedPlayer::OnReward() {
+    LetGo();
+    if (phase == Phase::Continued) return;
+    phase = Phase::Reward;
+    GameObject& view = ViewRewardLegacy::This->gameObject();
+    if (!Looked(view)) return;
+    if (GameObject* button = FindActiveChild(view, "Continue"); button && Press(*button)) phase = Phase::Continued;
+}
+
+void ScriptedPlayer::OnCamp() {
+    phase = Phase::Between;
+    GameObject* exit = GameObject::Find("CampOut");
+    if (exit && exit->activeInHierarchy() && Looked(*exit)) Press(*exit);
+}
+
+void ScriptedPlayer::OnFailed() {
+    LetGo();
+    GameObject& view = ViewFailed::This->gameObject();
+    if (failedView.Get() != &view) {
+        failedView = &view;
+        ++failed;
+        Trace::Line("level-failed %d", stageNumber);
+        phase = Phase::Failed;
+    }
+    if (!Looked(view)) return;
+    // The skip leads to the next level; where there is none (a challenge) the revive
+    // plays on.
+    if (GameObject* skip = FindActiveChild(view, "Skip"); skip && Press(*skip)) {
+        phase = Phase::Between;
+    } else if (GameObject* revive = FindActiveChild(view, "Revive"); revive && Press(*revive)) {
+        phase = Phase::Level;
+    }
+}

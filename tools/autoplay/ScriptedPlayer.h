@@ -1,0 +1,86 @@
+#pragma once
+// A scripted player: looks at the running game once a frame and plays it through
+// touches on the screen, as a person would. On a level it presses on a live target
+// (the press lands on the HUD's shoot-start area and opens the scope), drags until the
+// crosshair lies on a target and lifts to fire; on the reward view it presses the
+// continue button, in the camp the exit button, on the failure view the skip (or the
+// revive). It counts the levels it has played and traces how each ended:
+//   trace: level-clear <stage number> gold=<gold paid>
+//   trace: level-failed <stage number>
+// Not part of the game: the autoplay tool, its tests and the level benchmark use it.
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/input/ScriptedInput.h"
+
+#include <optional>
+#include <random>
+#include <string>
+
+class GameObject;
+class StageBehaviour;
+class TargetBehaviour;
+
+class ScriptedPlayer {
+public:
+    // Plays its touches into `input`, which must be attached to the engine's input and
+    // outlive the player.
+    explicit ScriptedPlayer(ScriptedInput& input, uint32_t seed = 1);
+
+    // Decides what to do this frame; the touches it makes are read at the next frame.
+    // Call once before each engine step.
+    void Think();
+
+    [[nodiscard]] int Cleared() const { return cleared; }
+    [[nodiscard]] int Failed() const { return failed; }
+    [[nodiscard]] int Played() const { return cleared + failed; }
+    // True once a played level's outcome is final: a cleared level's gold has been
+    // paid and the next scene has started to load, a failed level has been traced.
+    [[nodiscard]] bool Settled() const { return phase == Phase::Between || phase == Phase::Idle; }
+    // Game seconds since the player last made progress (a shot, a level, a button).
+    [[nodiscard]] double IdleSeconds() const;
+    // What the player is doing, for a message when it gets stuck.
+    [[nodiscard]] std::string Describe() const;
+
+private:
+    enum class Phase { Idle, Level, Aiming, Reward, Continued, Failed, Between };
+
+    void OnLevel(StageBehaviour& stage);
+    void Aim(StageBehaviour& stage);
+    void OnReward();
+    void OnCamp();
+    void OnFailed();
+    // True once the screen (a view, a button) has been in sight for a moment.
+    bool Looked(GameObject& screen);
+    void LetGo();
+    // Taps the centre of a UI element when it is the front element there.
+    bool Press(GameObject& button);
+    void Progress();
+    [[nodiscard]] TargetBehaviour* ChooseTarget();
+    [[nodiscard]] static bool OnTarget();
+    [[nodiscard]] static Vector2 ScreenCentre();
+    [[nodiscard]] static Vector2 ScreenOf(Vector3 world);
+    [[nodiscard]] static Vector3 AimPoint(TargetBehaviour& aimed);
+
+    ScriptedInput& input;
+    std::mt19937 random;
+    Phase phase = Phase::Idle;
+    Ref<StageBehaviour> stage;        // the level being played
+    Ref<TargetBehaviour> target;      // the target being aimed at
+    Ref<GameObject> pressed;          // the last button pressed, not pressed twice
+    Ref<GameObject> seen;             // the screen in sight since seenAt
+    Ref<GameObject> failedView;       // the failure view already counted
+    int stageNumber = 0;
+    int goldAtStart = 0;
+    bool fingerDown = false;
+    Vector2 finger{0.0f};
+    std::optional<Vector2> lastAway;  // the crosshair's distance to the target before the last drag step
+    Vector2 lastStep{0.0f};
+    float pixelsPerPixel = 1.4f;      // crosshair movement per pixel of drag, as last seen
+    double pressedAt = 0.0;           // game time of the finger's press
+    double movedAt = 0.0;             // game time of its last move
+    double seenAt = 0.0;
+    double progressAt = 0.0;
+    int cleared = 0;
+    int failed = 0;
+};

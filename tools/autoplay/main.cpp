@@ -1,0 +1,71 @@
+// autoplay: the game headless, played by the scripted player.
+//   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR]
+// Plays N levels from the stored level and quits once the last one's outcome is
+// final. Exits with 1 when the player makes no progress for a long while (a level it
+// cannot play), 2 on wrong arguments.
+#include "platform/backend/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/loop/Application.h"
+#include "tools/autoplay/ScriptedPlayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* usage = "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR]";
+// Game seconds without a shot, a level or a pressed button before the run gives up.
+constexpr double kStuckSeconds = 120.0;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "autoplay: %s\n%s\n", message.c_str(), usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> rest;
+    int levels = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument != "--levels") {
+            rest.push_back(argument);
+            continue;
+        }
+        if (i + 1 >= argc) return Fail("--levels needs a value");
+        char* end = nullptr;
+        const long value = std::strtol(argv[++i], &end, 10);
+        if (*argv[i] == '\0' || *end != '\0' || value < 0 || value > 100000) return Fail("--levels needs a whole number");
+        levels = static_cast<int>(value);
+    }
+    if (levels < 0) return Fail("--levels is required");
+    std::string error;
+    const auto options = HeadlessRunner::Parse(rest, error);
+    if (!options) return Fail(error);
+    if (options->frames >= 0 || options->seconds >= 0) return Fail("autoplay runs until its levels are played");
+
+    Trace::SetEnabled(options->trace);
+    Engine engine(HeadlessRunner::SettingsFor(*options, argv[0]));
+    InputSystem input(engine);
+    ScriptedInput touches;
+    input.Attach(touches);
+    ScriptedPlayer player(touches, options->seed);
+    if (!engine.LoadFirstScene()) return 1;
+    int code = 0;
+    while (!(player.Played() >= levels && player.Settled()) && !Application::IsQuitRequested()) {
+        if (player.IdleSeconds() > kStuckSeconds) {
+            Log::Error("autoplay: no progress for %.0f s, %s; giving up", kStuckSeconds, player.Describe().c_str());
+            code = 1;
+            break;
+        }
+        player.Think();
+        engine.Step(engine.Settings().frameSeconds);
+    }
+    input.Detach(touches);
+    engine.Shutdown();
+    return code;
+}

@@ -51,6 +51,12 @@ struct ColliderEntry {
     bool inWorld = false;
     bool queryOnly = false;              // in the world for queries and zones, never pushes bodies
     uint32_t stamp = 0;                  // marks the entry as reported by the current overlap query
+    // Placement, shape, trigger flag or presence in the world changed since the last
+    // zone update: the pairs it is part of are tested again.
+    bool changed = true;
+    // A trigger's touching colliders at the last zone update (valid once zoneKnown).
+    std::vector<ColliderEntry*> zoneTouching;
+    bool zoneKnown = false;
 };
 
 // A solid collider's part in its body's compound shape.

@@ -179,6 +179,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!entry) return;
     if (entry->inWorld) state->world.removeCollisionObject(entry->bullet.get());
     std::erase_if(state->zones, [entry](const ZonePair& pair) { return pair.a == entry->id || pair.b == entry->id; });
+    for (auto& held : state->colliders) std::erase(held->zoneTouching, entry);
     collider.entry = nullptr;
     std::erase_if(state->colliders, [entry](const auto& held) { return held.get() == entry; });
 }
@@ -313,12 +314,16 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     btCollisionObject& object = *entry.bullet;
     if (!collider.isEnabled || !entry.object->activeInHierarchy()) {
-        if (entry.inWorld) state->world.removeCollisionObject(&object);
+        if (entry.inWorld) {
+            state->world.removeCollisionObject(&object);
+            entry.changed = true;
+        }
         entry.inWorld = false;
         return;
     }
     const int layer = entry.object->layer;
     entry.layerBit = layer >= 0 && layer <= 31 ? static_cast<int>(1u << layer) : 0;
+    if (entry.trigger != collider.isTrigger) entry.changed = true;
     entry.trigger = collider.isTrigger;
 
     const bool moved = !ChainMatches(entry) || collider.center != entry.centerKey;
@@ -342,6 +347,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
         entry.hasShape = true;
         object.setCollisionShape(entry.shape.get());
     }
+    if (moved || reshaped || !entry.inWorld) entry.changed = true;
     if (moved || !entry.inWorld) {
         const Transform& transform = *entry.transform;
         object.setWorldTransform(Pose(transform.TransformPoint(collider.center), transform.rotation()));
@@ -515,20 +521,37 @@ void PhysicsWorld::PhysicsStep(float seconds) {
 }
 
 void PhysicsWorld::UpdateZones() {
+    // A trigger that has not changed keeps what it touched, and only the colliders that
+    // changed since the last update are tested against it again: a level's large static
+    // triggers would otherwise be tested against everything on every step.
+    std::vector<ColliderEntry*> changed;
+    for (auto& held : state->colliders)
+        if (held->changed) changed.push_back(held.get());
     std::vector<ZonePair> now;
     for (auto& held : state->colliders) {
         ColliderEntry& trigger = *held;
         if (!trigger.inWorld || !trigger.trigger) continue;
-        state->touching.clear();
-        ZoneCollector collector(trigger, ++state->stamp, state->touching);
-        state->world.contactTest(trigger.bullet.get(), collector);
-        for (ColliderEntry* other : state->touching) {
+        if (trigger.changed || !trigger.zoneKnown) {
+            state->touching.clear();
+            ZoneCollector collector(trigger, ++state->stamp, state->touching);
+            state->world.contactTest(trigger.bullet.get(), collector);
+            trigger.zoneTouching = state->touching;
+            trigger.zoneKnown = true;
+        } else {
+            for (ColliderEntry* other : changed) {
+                if (other == &trigger) continue;
+                std::erase(trigger.zoneTouching, other);
+                if (Touches(trigger, *other)) trigger.zoneTouching.push_back(other);
+            }
+        }
+        for (ColliderEntry* other : trigger.zoneTouching) {
             const bool lower = trigger.id < other->id;
             ColliderEntry& first = lower ? trigger : *other;
             ColliderEntry& second = lower ? *other : trigger;
             now.push_back({first.id, second.id, Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
         }
     }
+    for (auto& held : state->colliders) held->changed = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
@@ -546,6 +569,32 @@ void PhysicsWorld::UpdateZones() {
     state->zones = std::move(now);
     // Callbacks may move, disable or destroy colliders; each event re-checks its pair.
     for (const auto& [pair, kind] : events) Deliver(pair, kind);
+}
+
+bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
+    if (!other.inWorld || other.object == trigger.object) return false;
+    const btBroadphaseProxy* a = trigger.bullet->getBroadphaseHandle();
+    const btBroadphaseProxy* b = other.bullet->getBroadphaseHandle();
+    if (!a || !b || !TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) return false;
+    // A collider whose bounds lie wholly inside a box trigger touches it: the common case
+    // of bodies within a large zone, which the contact test would measure at length.
+    if (const auto* box = dynamic_cast<const btBoxShape*>(trigger.bullet->getCollisionShape())) {
+        const btTransform toLocal = trigger.bullet->getWorldTransform().inverse();
+        const btVector3 half = box->getHalfExtentsWithMargin();
+        bool inside = true;
+        for (int corner = 0; corner < 8 && inside; ++corner) {
+            const btVector3 point((corner & 1) ? b->m_aabbMax.x() : b->m_aabbMin.x(),
+                                  (corner & 2) ? b->m_aabbMax.y() : b->m_aabbMin.y(),
+                                  (corner & 4) ? b->m_aabbMax.z() : b->m_aabbMin.z());
+            const btVector3 local = toLocal * point;
+            inside = std::abs(local.x()) <= half.x() && std::abs(local.y()) <= half.y() && std::abs(local.z()) <= half.z();
+        }
+        if (inside) return true;
+    }
+    state->touching.clear();
+    ZoneCollector collector(trigger, ++state->stamp, state->touching);
+    state->world.contactPairTest(trigger.bullet.get(), other.bullet.get(), collector);
+    return !state->touching.empty();
 }
 
 void PhysicsWorld::Deliver(const ZonePair& pair, int kind) {

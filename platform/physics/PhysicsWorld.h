@@ -66,6 +66,8 @@ private:
     void DropJointsOf(BodyEntry& body);
     void WriteBackBodies();
     void UpdateZones();
+    // Whether a trigger and another collider in the world touch now.
+    bool Touches(ColliderEntry& trigger, ColliderEntry& other);
     static void Deliver(const ZonePair& pair, int kind);
 
     std::unique_ptr<State> state;

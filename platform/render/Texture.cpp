@@ -52,19 +52,24 @@ void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
     const RenderTexture* source = RenderTexture::active.Get();
     const int sourceWidth = source ? source->width() : Screen::width;
     const int sourceHeight = source ? source->height() : Screen::height;
+    // The columns that lie inside both the source and this texture, the same on every row.
+    const int first = std::max({0, -x, -destX});
+    const int last = std::min({w, sourceWidth - x, pixelWidth - destX});
+    if (first >= last) return;
+    const size_t span = static_cast<size_t>(last - first) * 4;
     for (int row = 0; row < h; ++row) {
-        for (int column = 0; column < w; ++column) {
-            const int sx = x + column, sy = y + row, dx = destX + column, dy = destY + row;
-            if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) continue;
-            if (dx < 0 || dy < 0 || dx >= pixelWidth || dy >= pixelHeight) continue;
-            const size_t to = (static_cast<size_t>(dy) * pixelWidth + dx) * 4;
-            if (!source) {
-                std::fill_n(pixels.begin() + static_cast<long>(to), 3, uint8_t{0});
-                pixels[to + 3] = 255;
-                continue;
+        const int sy = y + row, dy = destY + row;
+        if (sy < 0 || sy >= sourceHeight || dy < 0 || dy >= pixelHeight) continue;
+        uint8_t* to = pixels.data() + (static_cast<size_t>(dy) * pixelWidth + destX + first) * 4;
+        if (!source) {
+            // The headless screen is opaque black.
+            for (size_t at = 0; at < span; at += 4) {
+                to[at] = to[at + 1] = to[at + 2] = 0;
+                to[at + 3] = 255;
             }
-            const size_t from = (static_cast<size_t>(sy) * source->width() + sx) * 4;
-            std::copy_n(source->pixels.begin() + static_cast<long>(from), 4, pixels.begin() + static_cast<long>(to));
+            continue;
         }
+        const uint8_t* from = source->pixels.data() + (static_cast<size_t>(sy) * source->width() + x + first) * 4;
+        std::copy_n(from, span, to);
     }
 }

@@ -69,10 +69,15 @@ public:
     void Rotate(Vector3 eulerDegrees, bool relativeToWorld = false);
     void Translate(Vector3 offset, bool relativeToWorld = false);
 
+    // Whether this is a UI element's rectangle (a RectTransform): the layout asks it of
+    // every node every frame, so it is a flag rather than a type test.
+    [[nodiscard]] bool IsRect() const { return isRect; }
+
 protected:
     // Runs after the object moved under another parent (before the activation
     // callbacks of the move); the local values are still the old ones.
     virtual void ParentChanged() {}
+    bool isRect = false;
 
 private:
     friend class GameObject;

@@ -42,13 +42,23 @@ void SetWorldPose(RectTransform& area, Vector3 position, Quaternion rotation, fl
 }
 
 // Placement of every rectangle from `at` down, with the layout groups on the way.
-void RefreshNode(Transform& at) {
-    if (auto* area = dynamic_cast<RectTransform*>(&at)) {
-        area->RefreshPlacement();
+// Brings the placement of a subtree up to date, top down; `parentArea` is the
+// rectangle of `at`'s parent when that is a UI element (so that no level measures the
+// chain above it again).
+void RefreshNode(Transform& at, const Rect* parentArea) {
+    RectTransform* area = RectTransform::Of(&at);
+    if (!area) {
+        for (Transform* child : at.Children()) RefreshNode(*child, nullptr);
+        return;
+    }
+    if (parentArea) area->RefreshPlacementWithin(*parentArea);
+    else area->RefreshPlacement();
+    // Most canvases hold no grid: the look-up is skipped while none exists.
+    if (GridLayoutGroup::Live() > 0)
         if (GridLayoutGroup* grid = at.GetComponent<GridLayoutGroup>(); grid && grid->isActiveAndEnabled())
             grid->Arrange();
-    }
-    for (Transform* child : at.Children()) RefreshNode(*child);
+    const Rect mine = parentArea ? area->RectWithin(parentArea->size()) : area->rect();
+    for (Transform* child : at.Children()) RefreshNode(*child, &mine);
 }
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& found, bool isTop) {
@@ -114,7 +124,7 @@ void Canvas::RefreshTree(RectTransform& top) {
     top.RefreshPlacement();
     const Canvas* canvas = top.GetComponent<Canvas>();
     if (canvas && canvas->enabled() && canvas->isRootCanvas()) canvas->PlaceRoot(top);
-    RefreshNode(top);
+    RefreshNode(top, nullptr);
 }
 
 void Canvas::PlaceRoot(RectTransform& area) const {

@@ -40,6 +40,16 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;   // columns or rows for the fixed constraints; at least 1
 
+    GridLayoutGroup() { ++live; }
+    GridLayoutGroup(const GridLayoutGroup&) = delete;
+    GridLayoutGroup& operator=(const GridLayoutGroup&) = delete;
+    ~GridLayoutGroup() override { --live; }
+
     // Lays the children out now.
     void Arrange();
+    // How many grids exist, so that the layout refresh can skip looking for them.
+    [[nodiscard]] static int Live() { return live; }
+
+private:
+    static inline int live = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 const RectTransform* RectParent(const Transform& transform) {
-    return dynamic_cast<const RectTransform*>(transform.parent());
+    return RectTransform::Of(transform.parent());
 }
 }  // namespace
 
@@ -15,16 +15,21 @@ Vector2 RectTransform::ParentSize() const {
     return parentRect ? parentRect->rect().size() : Vector2(0.0f);
 }
 
-Rect RectTransform::rect() const {
-    const Vector2 size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+Rect RectTransform::rect() const { return RectWithin(ParentSize()); }
+
+Rect RectTransform::RectWithin(Vector2 parentSize) const {
+    const Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::ReferencePoint() const {
     const RectTransform* parentRect = RectParent(*this);
     if (!parentRect) return Vector2(0.0f);
-    const Rect area = parentRect->rect();
-    return area.position() + area.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return ReferencePointWithin(parentRect->rect());
+}
+
+Vector2 RectTransform::ReferencePointWithin(const Rect& parentArea) const {
+    return parentArea.position() + parentArea.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
 Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition.get()) - appliedReference; }
@@ -76,8 +81,11 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = Vector3(toWorld * Vector4(corners[i], 1.0f));
 }
 
-void RectTransform::RefreshPlacement() {
-    const Vector2 fresh = ReferencePoint();
+void RectTransform::RefreshPlacement() { ApplyReference(ReferencePoint()); }
+
+void RectTransform::RefreshPlacementWithin(const Rect& parentArea) { ApplyReference(ReferencePointWithin(parentArea)); }
+
+void RectTransform::ApplyReference(Vector2 fresh) {
     if (fresh == appliedReference) return;
     localPosition += Vector3(fresh - appliedReference, 0.0f);
     appliedReference = fresh;
@@ -86,7 +94,7 @@ void RectTransform::RefreshPlacement() {
 void RectTransform::RefreshPlacementChain() {
     std::vector<RectTransform*> chain;
     for (Transform* at = this; at; at = at->parent())
-        if (auto* rectAt = dynamic_cast<RectTransform*>(at)) chain.push_back(rectAt);
+        if (RectTransform* rectAt = Of(at)) chain.push_back(rectAt);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshPlacement();
 }
 

@@ -28,6 +28,15 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    RectTransform() { isRect = true; }
+    // The transform as a rectangle; null when it is a plain transform (or null).
+    [[nodiscard]] static RectTransform* Of(Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    [[nodiscard]] static const RectTransform* Of(const Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
+
     Vector2 anchorMin{0.5f};            // fractions of the parent's rectangle
     Vector2 anchorMax{0.5f};
     Vector2 pivot{0.5f};                // fractions of this rectangle
@@ -58,6 +67,10 @@ public:
     void RefreshPlacement();
     // The same for every RectTransform above this one, top first, then this one.
     void RefreshPlacementChain();
+    // RefreshPlacement and rect for a known parent rectangle (the layout refresh walks
+    // down the tree and hands each level its parent's rectangle).
+    void RefreshPlacementWithin(const Rect& parentArea);
+    [[nodiscard]] Rect RectWithin(Vector2 parentSize) const;
 
     // Engine internals: copies the anchor model (not the local values) for Instantiate.
     void CopyLayoutFrom(const RectTransform& other);
@@ -69,6 +82,9 @@ protected:
 private:
     [[nodiscard]] Vector2 ParentSize() const;
     [[nodiscard]] Vector2 ReferencePoint() const;
+    [[nodiscard]] Vector2 ReferencePointWithin(const Rect& parentArea) const;
+    // Moves localPosition by the change of the reference point, keeping the anchored position.
+    void ApplyReference(Vector2 fresh);
 
     Vector2 appliedReference{0.0f};   // the reference point localPosition was last placed against
 };

@@ -82,6 +82,31 @@ TEST_F(Zones, AColliderMovedThroughATriggerEntersStaysAndExitsOnce) {
         }
 }
 
+// A trigger at rest keeps what it touches and tests only what moved; a trigger that
+// moves is measured again against everything.
+TEST_F(Zones, ARestingTriggerFollowsWhatMovesAndAMovedTriggerIsMeasuredAgain) {
+    game->RunFrames(3);
+    struct Step {
+        const char* what;
+        const char* object;
+        Vector3 position;
+        bool touching;
+    };
+    const Step steps[] = {
+        {"wholly inside", "Ball", {0, 0, 0.5f}, true},
+        {"across the face", "Ball", {1.1f, 0, 0}, true},
+        {"clear of it", "Ball", {1.6f, 0, 0}, false},
+        {"the trigger onto the ball", "Zone", {1.5f, 0, 0}, true},
+        {"the trigger away", "Zone", {5, 0, 0}, false},
+    };
+    for (const Step& step : steps) {
+        GameObject::Find(step.object)->transform().SetPosition(step.position);
+        ZoneRecorder::journal.clear();
+        game->RunFrames(4);
+        EXPECT_EQ(Lines("Zone:Stay:Ball") > 0, step.touching) << step.what;
+    }
+}
+
 TEST_F(Zones, ABodyCarriedByTheWorldIsReportedToo) {
     auto& body = sphere->gameObject().AddComponent<Rigidbody>();
     body.useGravity = false;

@@ -47,3 +47,10 @@ void MainUITest::SetUp() {
     ASSERT_TRUE(BootUntilMainUI(*game));
     game->RunFrames(2);
 }
+
+void InLevelTest::SetUp() {
+    EngineTest::SetUp();
+    BootGame(*game);
+    ASSERT_TRUE(RunUntilInLevel(*game));
+    PublisherSdk::Settings().rewardedSeconds = 0.1f;
+}

@@ -27,3 +27,11 @@ protected:
     std::string Content() override { return GameContent(); }
     void SetUp() override;
 };
+
+// The game booted on its own content into its first level, the publisher SDK ready,
+// the input gate open and rewarded videos short.
+class InLevelTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override;
+};

@@ -31,14 +31,10 @@
 namespace {
 
 // The game booted into its first level, the SDK ready and the input gate open.
-class ViewFailedTest : public EngineTest {
+class ViewFailedTest : public InLevelTest {
 protected:
-    std::string Content() override { return GameContent(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        BootGame(*game);
-        ASSERT_TRUE(RunUntilInLevel(*game));
-        PublisherSdk::Settings().rewardedSeconds = 0.1f;
+        InLevelTest::SetUp();
         ABTest::Combat = ABTest::TimeLimit = ABTest::Bullets = ABTest::KvSnife = false;
     }
     // Opens the view and runs its first frame.

@@ -31,6 +31,7 @@
 #include "stage/level/StageBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "tests/framework/GameBoot.h"
+#include "tests/meta/outcome/RewardTestSupport.h"
 #include "tests/stage/level/TestStages.h"
 
 #include <gmock/gmock.h>
@@ -53,19 +54,6 @@ StageBehaviour& AddStage(GameObject& object, Kind kind) {
 }
 
 std::string TextOf(const Ref<Text>& text) { return text ? text->text : "(none)"; }
-
-GameObject* Child(GameObject& root, const std::string& name) {
-    for (Transform* each : root.GetComponentsInChildren<Transform>(true))
-        if (each->gameObject().name == name) return &each->gameObject();
-    return nullptr;
-}
-
-// Where a UI element of the main canvas shows on screen (its middle), in pixels.
-Vector2 ScreenPointOf(GameObject& element) {
-    Vector3 corners[4];
-    dynamic_cast<RectTransform&>(element.transform()).GetWorldCorners(corners);
-    return LibraryBase::CanvasToScreenPoint(MainUI::Canvas(), (corners[0] + corners[2]) * 0.5f);
-}
 
 // The game up to its main UI and HUD, with a stage controller of the kind made by hand.
 class RewardViewTest : public MainUITest {
@@ -192,15 +180,7 @@ TEST_F(RewardViewTest, EveryOneStepTemplateHoldsTheViewItsRouletteAndAPressableC
         GameObject* button = Child(root, "Continue");
         ASSERT_NE(button, nullptr);
         EXPECT_NE(button->GetComponent<RewardContinue>(), nullptr);
-        const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(ScreenPointOf(*button));
-        // Among the main canvas's graphics, that is; the HUD's canvas is a separate matter.
-        const auto first = std::find_if(hits.begin(), hits.end(), [](const UiRaycastHit& hit) {
-            return hit.canvas.Get() == MainUI::Canvas()->GetComponent<Canvas>();
-        });
-        ASSERT_NE(first, hits.end());
-        const GameObject* front = first->gameObject.Get();
-        EXPECT_TRUE(front == button || (front && front->transform().parent() == &button->transform()))
-            << (front ? front->name : "nothing");
+        EXPECT_TRUE(InFront(*button));
         GameObject* stop = Child(root, "Stop");
         EXPECT_TRUE(stop && stop->GetComponent<Button>());
 
@@ -323,15 +303,8 @@ TEST_F(RewardViewTest, ThePictureShowsTheProgressThisLevelBringsAndEasesUpToIt) 
 }
 
 // The game booted into its first level with the SDK ready: the level end for real.
-class RewardFlowTest : public EngineTest {
+class RewardFlowTest : public InLevelTest {
 protected:
-    std::string Content() override { return GameContent(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        BootGame(*game);
-        ASSERT_TRUE(RunUntilInLevel(*game));
-        PublisherSdk::Settings().rewardedSeconds = 0.1f;
-    }
     ViewRewardLegacy* Open(int headShots) {
         StageBehaviour* stage = StageBehaviour::Get();
         stage->nHeadShot = headShots;
@@ -356,23 +329,7 @@ protected:
         button->GetComponent<Button>()->Press();
         game->RunFrames(1);
     }
-    static bool Journal(const std::string& start) {
-        const auto& calls = PublisherSdk::Calls();
-        return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(start, 0) == 0; });
-    }
-    // Runs while the gold rises, recording whether it ever stood between the start and the end.
-    bool PaidCoinByCoin(int start, int paid) {
-        bool between = false;
-        const bool done = game->RunUntil(
-            [&] {
-                const int gold = Gold::Get();
-                if (gold > start && gold < start + paid) between = true;
-                return gold >= start + paid;
-            },
-            400);
-        return done && between;
-    }
-    static CGame& Game() { return *ApplicationBehaviourBase::This->Game; }
+        static CGame& Game() { return *ApplicationBehaviourBase::This->Game; }
     void PayByVideo(int stageIndex, bool reserved);
 };
 
@@ -394,8 +351,8 @@ void RewardFlowTest::PayByVideo(int stageIndex, bool reserved) {
 
     Press(*view, "Stop");
     EXPECT_NEAR(asset->yield, yield + 0.2f, 1e-5f) << "stored when the video is asked for";
-    EXPECT_TRUE(Journal("ShowRewardedVideo(End_Level_Winning"));
-    EXPECT_TRUE(PaidCoinByCoin(gold, 180));
+    EXPECT_TRUE(SdkCalled("ShowRewardedVideo(End_Level_Winning"));
+    EXPECT_TRUE(PaidCoinByCoin(*game, gold, 180));
     game->RunFrames(5);
     EXPECT_EQ(Gold::Get(), gold + 180);
     EXPECT_EQ(MetaCoin::nReserve, reserved ? 18 : 0);
@@ -407,7 +364,7 @@ void RewardFlowTest::PayByVideo(int stageIndex, bool reserved) {
     Press(*view, "Continue");
     game->RunFrames(30);
     EXPECT_EQ(Gold::Get(), gold + 180);
-    EXPECT_FALSE(Journal("RewardedVideoDeclined"));
+    EXPECT_FALSE(SdkCalled("RewardedVideoDeclined"));
 
     ASSERT_TRUE(game->RunUntil([&] { return GameBehaviour::stageIndex != stageIndex; }, 240));
     EXPECT_EQ(GameBehaviour::stageIndex, stageIndex + 1);
@@ -428,7 +385,7 @@ TEST_F(RewardFlowTest, ContinuePaysThePlainGoldAndTwoSecondsLaterGoesOn) {
     const std::shared_ptr<tagAsset> asset = view->GetAsset();
     ASSERT_NE(asset, nullptr);
     const float yield = asset->yield;
-    EXPECT_TRUE(Journal("LevelCompleted(")) << "a won normal level is reported";
+    EXPECT_TRUE(SdkCalled("LevelCompleted(")) << "a won normal level is reported";
     PinOn(2);   // x5 on offer, not taken
     const int gold = Gold::Get();
     PublisherSdk::ClearCalls();
@@ -438,10 +395,10 @@ TEST_F(RewardFlowTest, ContinuePaysThePlainGoldAndTwoSecondsLaterGoesOn) {
     EXPECT_FALSE(button->enabled());
     EXPECT_FALSE(FinishRoulette::IsEnable());
     EXPECT_EQ(FinishRoulette::Score(), 0);
-    EXPECT_TRUE(PaidCoinByCoin(gold, 60));
+    EXPECT_TRUE(PaidCoinByCoin(*game, gold, 60));
     game->RunFrames(5);
     EXPECT_EQ(Gold::Get(), gold + 60);
-    EXPECT_FALSE(Journal("ShowRewardedVideo")) << "no video on the continue path";
+    EXPECT_FALSE(SdkCalled("ShowRewardedVideo")) << "no video on the continue path";
 
     // A second press pays nothing more.
     button->OnClick();
@@ -455,8 +412,8 @@ TEST_F(RewardFlowTest, ContinuePaysThePlainGoldAndTwoSecondsLaterGoesOn) {
     EXPECT_NEAR(asset->yield, yield + 0.2f, 1e-5f);
     EXPECT_TRUE(SceneChanger::Current() || CGame::IsCamp()) << "a scene change has started";
     game->RunSeconds(0.5f);
-    EXPECT_TRUE(Journal("RewardedVideoDeclined(End_Level_Winning)")) << "the SDK hears of the passed-up video";
-    EXPECT_FALSE(Journal("ShowInterstitial")) << "interstitials only after a challenge";
+    EXPECT_TRUE(SdkCalled("RewardedVideoDeclined(End_Level_Winning)")) << "the SDK hears of the passed-up video";
+    EXPECT_FALSE(SdkCalled("ShowInterstitial")) << "interstitials only after a challenge";
 }
 
 TEST_F(RewardFlowTest, AChallengeGoesBackToTheNormalRunWithTheChallengeAdvanced) {
@@ -470,17 +427,17 @@ TEST_F(RewardFlowTest, AChallengeGoesBackToTheNormalRunWithTheChallengeAdvanced)
     EXPECT_EQ(view->gameObject().name, "RewardChallenge-Legacy(Clone)");
     EXPECT_EQ(view->m_score->text, "100");
     EXPECT_FALSE(view->Preview()->gameObject().activeSelf()) << "no weapon progress in a challenge";
-    EXPECT_FALSE(Journal("LevelCompleted(")) << "no level-complete report for a challenge";
+    EXPECT_FALSE(SdkCalled("LevelCompleted(")) << "no level-complete report for a challenge";
     const int gold = Gold::Get();
     PublisherSdk::ClearCalls();
     Press(*view, "Continue");
-    EXPECT_TRUE(PaidCoinByCoin(gold, 100));
+    EXPECT_TRUE(PaidCoinByCoin(*game, gold, 100));
     ASSERT_TRUE(game->RunUntil([&] { return GameBehaviour::challengeIndex != challenge; }, 240));
     EXPECT_EQ(GameBehaviour::challengeIndex, challenge + 1);
     EXPECT_EQ(GameBehaviour::stageIndex, stage) << "back to the same stage of the normal run";
     game->RunSeconds(0.5f);
-    EXPECT_TRUE(Journal("ShowInterstitial"));
-    EXPECT_TRUE(Journal("RewardedVideoDeclined"));
+    EXPECT_TRUE(SdkCalled("ShowInterstitial"));
+    EXPECT_TRUE(SdkCalled("RewardedVideoDeclined"));
 }
 
 }  // namespace

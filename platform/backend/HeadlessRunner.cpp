@@ -1,11 +1,14 @@
 #include "platform/backend/HeadlessRunner.h"
 
+#include "platform/backend/desktop/DesktopRunner.h"
+#include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -19,7 +22,8 @@ bool ParseNumber(const std::string& text, double& out) {
 }
 
 const char* usage =
-    "usage: sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR] [--seed N] [--trace]";
+    "usage: sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR] [--seed N] [--trace]\n"
+    "              [--screenshot FILE]";
 
 }  // namespace
 
@@ -67,6 +71,8 @@ std::optional<RunOptions> HeadlessRunner::Parse(const std::vector<std::string>& 
             if (!value(options.assetsFolder)) return std::nullopt;
         } else if (argument == "--data") {
             if (!value(options.dataFolder)) return std::nullopt;
+        } else if (argument == "--screenshot") {
+            if (!value(options.screenshot)) return std::nullopt;
         } else {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -132,8 +138,16 @@ int HeadlessRunner::Main(int argc, char** argv) {
         std::fprintf(stderr, "sniper: %s\n%s\n", error.c_str(), usage);
         return 2;
     }
-    RunOptions run = *options;
-    if (!run.headless)
-        Log::Info("sniper: this build has no window; running headless (pass --headless to say so)");
-    return Run(run, argv[0]);
+    const RunOptions& run = *options;
+    if (run.headless) {
+        if (!run.screenshot.empty()) std::fprintf(stderr, "sniper: --screenshot needs the window; ignored\n");
+        return Run(run, argv[0]);
+    }
+    if (!DesktopWindow::DisplayNamed()) {
+        std::fprintf(stderr,
+                     "sniper: no display to open the game's window in (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Run it without a window with: sniper --headless [--frames N | --seconds S]\n");
+        return 1;
+    }
+    return DesktopRunner::Run(run, argv[0]);
 }

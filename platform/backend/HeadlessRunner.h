@@ -1,10 +1,13 @@
 #pragma once
 // The game's command line and its headless frame loop:
 //   sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR]
-//          [--seed N] [--trace]
+//          [--seed N] [--trace] [--screenshot FILE]
+// Without --headless the game opens its window (DesktopRunner) where a display is
+// named by the environment; without one it says so and fails, naming --headless.
 // Without a scene to start it loads build scene 0. Headless frames run at a fixed
 // time step: as fast as possible when a frame or second limit is given, else paced
-// to real time until the game quits.
+// to real time until the game quits. --screenshot writes the window's last frame to
+// a PNG file when the run ends.
 
 #include "platform/loop/Engine.h"
 
@@ -20,6 +23,7 @@ struct RunOptions {
     std::string dataFolder;
     uint32_t seed = 1;
     bool trace = false;
+    std::string screenshot;   // PNG file for the window's last frame; empty for none
 };
 
 class HeadlessRunner {

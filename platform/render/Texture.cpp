@@ -13,6 +13,8 @@ namespace {
 
 const bool reset = RunReset::Register([] { RenderTexture::active.Reset(); });
 
+Texture2D::ScreenReader screenReader;
+
 // Largest side a render texture of the content may ask for.
 constexpr int maximumSide = 8192;
 
@@ -48,10 +50,30 @@ Texture::Texture(int width, int height)
 Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool mips)
     : Texture(width, height), format(textureFormat), mipChain(mips) {}
 
+void Texture2D::SetScreenReader(ScreenReader reader) { screenReader = std::move(reader); }
+
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
     const RenderTexture* source = RenderTexture::active.Get();
     const int sourceWidth = source ? source->width() : Screen::width;
     const int sourceHeight = source ? source->height() : Screen::height;
+    if (!source && screenReader) {
+        const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+        const int x1 = std::min(x + w, sourceWidth), y1 = std::min(y + h, sourceHeight);
+        std::vector<uint8_t> screen;
+        if (x1 > x0 && y1 > y0 && screenReader(x0, y0, x1 - x0, y1 - y0, screen) &&
+            screen.size() >= static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4) {
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const int dx = destX + sx - x, dy = destY + sy - y;
+                    if (dx < 0 || dy < 0 || dx >= pixelWidth || dy >= pixelHeight) continue;
+                    const size_t from = (static_cast<size_t>(sy - y0) * static_cast<size_t>(x1 - x0) + (sx - x0)) * 4;
+                    const size_t to = (static_cast<size_t>(dy) * pixelWidth + dx) * 4;
+                    std::copy_n(screen.begin() + static_cast<long>(from), 4, pixels.begin() + static_cast<long>(to));
+                }
+            }
+            return;
+        }
+    }
     // The columns that lie inside both the source and this texture, the same on every row.
     const int first = std::max({0, -x, -destX});
     const int last = std::min({w, sourceWidth - x, pixelWidth - destX});

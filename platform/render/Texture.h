@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     // (destX, destY) of this texture, rows from the bottom; parts outside either
     // are left alone.
     void ReadPixels(int x, int y, int w, int h, int destX, int destY);
+    // Where screen reads come from while a window draws: fills `rgba` with the area
+    // (x, y, w, h) of the screen, rows from the bottom, and answers true. Unset (or
+    // answering false), the screen reads as opaque black.
+    using ScreenReader = std::function<bool(int x, int y, int w, int h, std::vector<uint8_t>& rgba)>;
+    static void SetScreenReader(ScreenReader reader);
     // Uploads the pixels (a count of uploads is kept for tests).
     void Apply() { ++applied; }
 

@@ -325,6 +325,18 @@ SdkNotification<const SdkAdUnit&>& PublisherSdk::InterstitialClosed() { return S
 
 bool PublisherSdk::IsShowingAd() { return S().ad.kind != AdKind::None; }
 
+bool PublisherSdk::FindOpenAd(SdkAdView& view) {
+    State& s = S();
+    if (s.ad.kind == AdKind::None) return false;
+    view.rewarded = s.ad.kind == AdKind::Rewarded;
+    view.placementName = s.ad.placementName;
+    const float playSeconds = view.rewarded ? s.settings.rewardedSeconds : s.settings.interstitialSeconds;
+    view.secondsLeft = s.ad.phase == AdPhase::Opening
+                           ? playSeconds
+                           : static_cast<float>(std::max(0.0, s.ad.endTime - Time::unscaledTimeAsDouble));
+    return true;
+}
+
 void PublisherSdk::EndAd(bool watched) {
     State& s = S();
     if (s.ad.kind == AdKind::None) return;

@@ -41,6 +41,13 @@ struct SdkAdUnit {
     std::string placementName;
 };
 
+// The open ad as a screen shows it (the desktop window's overlay).
+struct SdkAdView {
+    bool rewarded = false;        // a rewarded video, else an interstitial
+    std::string placementName;
+    float secondsLeft = 0.0f;     // of its play time (the full time until it has opened)
+};
+
 // The placement record of a rewarded notification.
 struct SdkPlacement {
     std::string placementName;
@@ -107,6 +114,8 @@ public:
     static SdkNotification<const SdkAdUnit&>& InterstitialClosed();
     // An ad (rewarded or interstitial) is open.
     [[nodiscard]] static bool IsShowingAd();
+    // The open ad; false when none is.
+    [[nodiscard]] static bool FindOpenAd(SdkAdView& view);
     // Ends the open ad at the next step (a test, or the desktop overlay's buttons):
     // a watched rewarded video is rewarded, then closed.
     static void EndAd(bool watched);

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
@@ -224,6 +225,16 @@ double Rounded(float value) {
     return rounded == 0.0 ? 0.0 : rounded;   // no "-0.0"
 }
 
+nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, value.g, value.b, value.a}); }
+
+// A unit box drawn for its parent, standing `height` above the parent's origin (the
+// ground's top face at the origin, a prop standing on its foot).
+nlohmann::json Body(const char* name, float height) {
+    return {{"name", name},
+            {"transform", {{"position", {0, height, 0}}}},
+            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", static_cast<int>(MeshKind::Box)}}})}};
+}
+
 nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
 
 nlohmann::json Placed(const std::string& name, Vector3 position) {
@@ -283,15 +294,20 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
          {"transform",
           {{"position", Numbers({recipe.ground.center.x, 0.0f, recipe.ground.center.y})},
            {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}},
-         {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}}})}});
+         {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}},
+                                               {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
+         {"children", nlohmann::json::array({Body("Surface", -0.5f)})}});
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
         for (int i = 0; i < prop.count; ++i) {
             const Vector3 position = propRandom.Range(prop.area.min, prop.area.max);
             const Vector3 scale = propRandom.Range(prop.minSize, prop.maxSize);
-            props.push_back(
-                {{"name", prop.name}, {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}}});
+            props.push_back({{"name", prop.name},
+                             {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
+                             {"components", nlohmann::json::array({{{"type", "StageDressing"},
+                                                                    {"color", ColorJson(prop.color)}}})},
+                             {"children", nlohmann::json::array({Body("Body", 0.5f)})}});
         }
     }
     objects.push_back({{"name", "Props"}, {"children", std::move(props)}});
@@ -321,7 +337,11 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     const bool stage = !recipe.controller.empty();
-    if (stage) player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
+    if (stage) {
+        player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
+        // The sky is the colour the stage camera clears to.
+        player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
+    }
     objects.push_back(std::move(player));
     for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};

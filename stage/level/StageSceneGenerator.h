@@ -5,12 +5,15 @@
 // scene source every engine is given. A scene file of the same name still wins.
 //
 // A generated scene holds, at its root, in this order:
-//   "Ground"          the field, placed and scaled to the recipe's ground
-//   "Props"           one child per prop of the recipe, placed in its area
+//   "Ground"          the field, placed and scaled to the recipe's ground, drawn by its
+//                     child "Surface" in the ground's colour
+//   "Props"           one child per prop of the recipe, placed in its area, drawn by
+//                     its child "Body" (a box on the prop's foot) in the prop's colour
 //   "Spawns"          one child per target of the level, placed in the spawn area,
 //                     each holding one human of the recipe's templates facing the player
 //   "PlayerPosition"  where the player stands, facing the spawn area's centre; on a
-//                     stage it holds the camera rig with the play controller
+//                     stage it holds the camera rig with the play controller, whose
+//                     camera clears to the recipe's sky
 //   <templates>       one instance of each of the recipe's `templates`, in order
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height

@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/testing/TestEngine.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <gmock/gmock.h>
 
 namespace {
@@ -11,7 +13,9 @@ namespace {
 TEST(HeadlessRunner, ParsesTheCommandLine) {
     std::string error;
     const auto options = HeadlessRunner::Parse(
-        {"--headless", "--frames", "12", "--assets", "/a", "--data", "/d", "--seed", "9", "--trace"}, error);
+        {"--headless", "--frames", "12", "--assets", "/a", "--data", "/d", "--seed", "9", "--trace", "--screenshot",
+         "/s.png"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 12);
@@ -19,6 +23,7 @@ TEST(HeadlessRunner, ParsesTheCommandLine) {
     EXPECT_EQ(options->dataFolder, "/d");
     EXPECT_EQ(options->seed, 9u);
     EXPECT_TRUE(options->trace);
+    EXPECT_EQ(options->screenshot, "/s.png");
     EXPECT_DOUBLE_EQ(HeadlessRunner::Parse({"--seconds", "2.5"}, error)->seconds, 2.5);
 }
 
@@ -35,6 +40,7 @@ TEST(HeadlessRunner, RefusesBadArguments) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--seed", "99999999999"}, "--seed needs a whole number"},
         {{"--fly"}, "unknown option --fly"},
+        {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -60,6 +66,25 @@ TEST(HeadlessRunner, RunsTheFirstBuildSceneForTheAskedFramesAndTraces) {
     EXPECT_THAT(traces, testing::ElementsAre("trace: scene-loaded 0 Boot"));
     EXPECT_TRUE(std::filesystem::exists(data + "/prefs.sqlite"));
     std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRunner, WithoutADisplayTheWindowIsRefusedAndHeadlessIsOffered) {
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name)) kept[name] = value;
+        unsetenv(name);
+    }
+    char program[] = "sniper";
+    char frames[] = "--frames";
+    char one[] = "1";
+    char* argv[] = {program, frames, one, nullptr};
+    testing::internal::CaptureStderr();
+    const int code = HeadlessRunner::Main(3, argv);
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_NE(code, 0);
+    EXPECT_THAT(said, testing::HasSubstr("no display"));
+    EXPECT_THAT(said, testing::HasSubstr("--headless"));
 }
 
 TEST(HeadlessRunner, ABuildWithoutScenesFails) {

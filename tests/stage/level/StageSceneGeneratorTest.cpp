@@ -4,6 +4,9 @@
 #include "framework/app/StageBase.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -188,6 +191,46 @@ TEST_F(StageSceneGeneratorContentTest, ASceneFileOfTheSameNameWins) {
         toPlayer.y = 0.0f;
         EXPECT_GT(glm::dot(human->forward(), glm::normalize(toPlayer)), 0.999f);
     }
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+}
+
+TEST_F(StageSceneGeneratorContentTest, TheRecipesColoursDressTheStage) {
+    SceneManager::LoadScene("Stage03_Desert", LoadSceneMode::Additive);
+    game->RunFrames(1);
+    const auto colourOf = [](const Renderer& renderer) {
+        const Material* material = renderer.sharedMaterial();
+        return material ? material->color : Color{0, 0, 0, 0};
+    };
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.002f && std::abs(a.g - b.g) < 0.002f && std::abs(a.b - b.b) < 0.002f &&
+               std::abs(a.a - b.a) < 0.002f;
+    };
+
+    // The ground is drawn filling its volume below y = 0, across its whole size.
+    const GameObject* ground = GameObject::Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    const Renderer* surface = ground->GetComponentInChildren<Renderer>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(near(colourOf(*surface), {0xD9 / 255.0f, 0xB7 / 255.0f, 0x7A / 255.0f, 1.0f}));
+    EXPECT_NEAR(surface->bounds().max().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(surface->bounds().extents.x * 2.0f, 40.0f, 1e-3f);
+    EXPECT_NEAR(surface->bounds().extents.z * 2.0f, 80.0f, 1e-3f);
+
+    // Each prop stands on its foot, as big as its size.
+    const GameObject* props = GameObject::Find("Props");
+    ASSERT_NE(props, nullptr);
+    for (const Transform* prop : props->transform().Children()) {
+        const Renderer* body = prop->gameObject().GetComponentInChildren<Renderer>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(near(colourOf(*body), {0x9C / 255.0f, 0x7B / 255.0f, 0x55 / 255.0f, 1.0f}));
+        EXPECT_NEAR(body->bounds().min().y, prop->position().y, 1e-3f);
+        EXPECT_NEAR(body->bounds().extents.y * 2.0f, prop->localScale.get().y, 1e-3f);
+    }
+
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_TRUE(near(camera->backgroundColor, {0xF3 / 255.0f, 0xDD / 255.0f, 0xB0 / 255.0f, 1.0f}));
     EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+// CanvasPainter: draws the UI. Every active root canvas is drawn after the scene's
+// cameras: camera-space and world-space canvases first, then overlays, each group by
+// sorting order. Within a canvas the graphics go in hierarchy order with the colour
+// they draw with (selectable tint and canvas-group alpha included): images as
+// coloured rectangles or their sprite's texture (filled images show their fill),
+// raw images with their texture, texts through the TextPainter. Masks clip to the
+// screen rectangle of their object; a Mask that hides its graphic hides it.
+// Also gives plain pixel-space rectangles and texts to the backend's own overlays.
+
+#include "platform/backend/desktop/GlProgram.h"
+#include "platform/backend/desktop/TextPainter.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Math.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+class Canvas;
+class GlTargets;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+
+class CanvasPainter {
+public:
+    CanvasPainter() = default;
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    // Needs a current context; false with the reason when the shaders do not build.
+    bool Open(TextPainter& textPainter, GlTargets& glTargets, std::string& error);
+    // Draws every active root canvas onto the bound target of `width` x `height` pixels.
+    void DrawCanvases(int width, int height);
+
+    // Pixel-space drawing on the bound target (origin at the bottom left), after Begin.
+    void Begin(int width, int height);
+    void FillRect(Rect pixels, Color colour);
+    void DrawText(const std::string& text, Rect pixels, int pixelSize, bool bold, Color colour, TextAnchor anchor);
+
+private:
+    struct Vertex {
+        Vector4 clip;
+        Vector2 uv;
+    };
+    void DrawCanvas(Canvas& canvas, const glm::mat4& toClip);
+    void DrawGraphic(Graphic& graphic, const glm::mat4& toClip);
+    void DrawImage(Image& image, const Vector4 corners[4], Color colour);
+    void DrawRawImage(RawImage& image, const Vector4 corners[4], Color colour);
+    void DrawTextGraphic(Text& text, const Vector4 corners[4], Color colour);
+    // The clip rectangle of the masks above the graphic; false when nothing of it shows.
+    bool ClipFor(Graphic& graphic, const glm::mat4& toClip);
+    [[nodiscard]] Rect PixelRect(const Vector4 clip[4]) const;
+    void Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture);
+
+    TextPainter* text = nullptr;
+    GlTargets* targets = nullptr;
+    GlProgram program;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    int targetWidth = 1;
+    int targetHeight = 1;
+};

@@ -1,0 +1,156 @@
+// screenshots: plays the game in its window with the scripted player and writes the
+// frames the README shows:
+//   screenshots --out DIR [--assets DIR] [--seed N] [--size WxH]
+//   DIR/stage1-unscoped.png  the first stage, a moment after it starts
+//   DIR/stage1-scoped.png    the same stage looking through the scope
+//   DIR/stage1-reward.png    the reward view after the stage is cleared
+// Each shot is written once its moment comes; the run ends after the last one, or
+// with 1 when a moment does not come within a few minutes of game time.
+// It also reports the mean and worst frame time (drawing included) on the stage.
+#include "meta/outcome/ViewRewardLegacy.h"
+#include "platform/backend/HeadlessRunner.h"
+#include "platform/backend/desktop/DesktopRunner.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/loop/Screen.h"
+#include "platform/loop/Time.h"
+#include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/StageBehaviour.h"
+#include "tools/autoplay/ScriptedPlayer.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* usage = "usage: screenshots --out DIR [--assets DIR] [--seed N] [--size WxH]";
+constexpr double kGiveUpSeconds = 300.0;
+
+// The scripted player's finger, also given as the mouse: the window reports a
+// desktop player, whose game reads the mouse.
+class FingerAsMouse final : public InputSource {
+public:
+    explicit FingerAsMouse(ScriptedInput& fingers) : fingers(fingers) {}
+    void Collect(std::vector<InputEvent>& events) override {
+        std::vector<InputEvent> read;
+        fingers.Collect(read);
+        for (const InputEvent& event : read) {
+            events.push_back(event);
+            if (event.fingerId != 0) continue;
+            switch (event.kind) {
+                case InputEventKind::TouchDown: events.push_back(Mouse(InputEventKind::MouseDown, event)); break;
+                case InputEventKind::TouchMove: events.push_back(Mouse(InputEventKind::MouseMove, event)); break;
+                case InputEventKind::TouchUp:
+                case InputEventKind::TouchCancel: events.push_back(Mouse(InputEventKind::MouseUp, event)); break;
+                default: break;
+            }
+        }
+    }
+    [[nodiscard]] bool HasMouse() const override { return true; }
+
+private:
+    static InputEvent Mouse(InputEventKind kind, const InputEvent& touch) {
+        return {.kind = kind, .button = 0, .position = touch.position};
+    }
+    ScriptedInput& fingers;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "screenshots: %s\n%s\n", message.c_str(), usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out;
+    WindowOptions window{.visible = true, .sound = false, .launchUrls = false};
+    std::vector<std::string> rest;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (argument == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &window.width, &window.height) != 2 || window.width < 64 ||
+                window.height < 64)
+                return Fail("--size needs WxH");
+        } else {
+            rest.push_back(argument);
+        }
+    }
+    if (out.empty()) return Fail("--out is required");
+    std::string error;
+    auto options = HeadlessRunner::Parse(rest, error);
+    if (!options) return Fail(error);
+    // A fresh player: the first stage, no stored progress.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "sniper-screenshots";
+    std::filesystem::remove_all(data);
+    if (options->dataFolder.empty()) options->dataFolder = data.string();
+    setenv("SNIPER_PREFS_FILE", (std::filesystem::path(options->dataFolder) / "prefs.sqlite").c_str(), 1);
+    std::filesystem::create_directories(out);
+
+    DesktopRunner runner;
+    if (!runner.Open(*options, argv[0], window, error)) {
+        std::fprintf(stderr, "screenshots: %s\n", error.c_str());
+        return 1;
+    }
+    ScriptedInput fingers;
+    FingerAsMouse relay(fingers);
+    runner.Input().Attach(relay);
+    ScriptedPlayer player(fingers, options->seed);
+    if (!runner.GameEngine().LoadFirstScene()) return 1;
+
+    enum class Next { Unscoped, Scoped, Reward, Done } next = Next::Unscoped;
+    double scopedSince = -1.0, rewardSince = -1.0;
+    std::vector<double> stageFrames;
+    using Clock = std::chrono::steady_clock;
+    while (next != Next::Done) {
+        if (Time::unscaledTimeAsDouble > kGiveUpSeconds) {
+            Log::Error("screenshots: gave up waiting, %s", player.Describe().c_str());
+            break;
+        }
+        const StageBehaviour* stage = StageBehaviour::Get();
+        const bool reward = ViewRewardLegacy::Is();
+        if (next == Next::Unscoped && stage && stage->Since() >= 1.0f && !InterfaceEventListener::IsScope()) {
+            if (!runner.Screenshot(out + "/stage1-unscoped.png")) return 1;
+            next = Next::Scoped;
+        }
+        if (next == Next::Scoped && InterfaceEventListener::IsScope()) {
+            if (scopedSince < 0.0) scopedSince = Time::unscaledTimeAsDouble;
+            if (Time::unscaledTimeAsDouble - scopedSince >= 0.4) {
+                if (!runner.Screenshot(out + "/stage1-scoped.png")) return 1;
+                next = Next::Reward;
+            }
+        }
+        if (next == Next::Reward && reward) {
+            if (rewardSince < 0.0) rewardSince = Time::unscaledTimeAsDouble;
+            if (Time::unscaledTimeAsDouble - rewardSince >= 1.5) {
+                if (!runner.Screenshot(out + "/stage1-reward.png")) return 1;
+                next = Next::Done;
+            }
+        }
+        // The reward view is held until its shot is taken.
+        if (!(next == Next::Reward && reward)) player.Think();
+        const auto start = Clock::now();
+        runner.Frame();
+        if (stage && !reward) stageFrames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (!stageFrames.empty()) {
+        double sum = 0.0;
+        for (const double each : stageFrames) sum += each;
+        const auto* drawer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::printf("screenshots: %zu stage frames at %dx%d on %s, mean %.2f ms, worst %.2f ms\n", stageFrames.size(),
+                    Screen::width, Screen::height, drawer ? drawer : "?", sum / static_cast<double>(stageFrames.size()),
+                    *std::max_element(stageFrames.begin(), stageFrames.end()));
+    }
+    runner.Input().Detach(relay);
+    return next == Next::Done ? 0 : 1;
+}

@@ -46,6 +46,8 @@ void SetWorldPose(RectTransform& area, Vector3 position, Quaternion rotation, fl
 // rectangle of `at`'s parent when that is a UI element (so that no level measures the
 // chain above it again).
 void RefreshNode(Transform& at, const Rect* parentArea) {
+    // Hidden elements wait: each is refreshed as it becomes active again.
+    if (!at.gameObject().activeInHierarchy()) return;
     RectTransform* area = RectTransform::Of(&at);
     if (!area) {
         for (Transform* child : at.Children()) RefreshNode(*child, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 #include <vector>
@@ -107,6 +108,10 @@ void RectTransform::CopyLayoutFrom(const RectTransform& other) {
 }
 
 void RectTransform::EngineCreated() { Canvas::RefreshTree(*this); }
+
+void RectTransform::EngineActivationChanged() {
+    if (gameObject().activeInHierarchy()) Canvas::RefreshTree(*this);
+}
 
 void RectTransform::ParentChanged() {
     const Vector2 anchored = anchoredPosition();

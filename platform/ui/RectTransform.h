@@ -77,6 +77,9 @@ public:
 
 protected:
     void EngineCreated() override;
+    // The layout refresh passes over inactive elements: one that becomes active is
+    // brought up to date at once.
+    void EngineActivationChanged() override;
     void ParentChanged() override;
 
 private:

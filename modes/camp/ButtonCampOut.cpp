@@ -3,7 +3,6 @@
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
-#include "framework/app/StageBase.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/services/ABTest.h"
 #include "platform/content/ComponentRegistry.h"
@@ -12,15 +11,15 @@
 
 bool ButtonCampOut::ONCLICK() {
     const Callback end(this, &ButtonCampOut::funcStageLoadEnd);
-    if (GameBehaviour::nMode == MODE::CHALLENGE) {
-        const int index = GameBehaviour::challengeIndex % 12;
-        SceneChanger::ON(static_cast<int>(SceneLevel::Challenge) + (index < 0 ? 0 : index), end);
+    const CGame* game = ApplicationBehaviourBase::This ? ApplicationBehaviourBase::This->Game.Get() : nullptr;
+    if (GameBehaviour::nMode == MODE::CHALLENGE && game) {
+        SceneChanger::ON(static_cast<int>(SceneLevel::Challenge) + game->GetChallengeSceneIndex(), end);
     } else if (ABTest::Tournament && GameBehaviour::tournamentIndex >= 0) {
         SceneChanger::ON(static_cast<int>(SceneLevel::Tournament) + GameBehaviour::tournamentIndex % 10, end);
     } else if (ABTest::HardLevel && !ABTest::Combat && GameBehaviour::hardLevelIndex >= 0) {
         SceneChanger::ON(static_cast<int>(SceneLevel::HardLevel) + GameBehaviour::hardLevelIndex % 10, end);
-    } else {
-        SceneChanger::ON(StageBase::GetStageSceneName(GameBehaviour::stageIndex), end);
+    } else if (game) {
+        SceneChanger::ON(game->GetStageSceneName(), end);
     }
     return true;
 }

@@ -54,3 +54,12 @@ void InLevelTest::SetUp() {
     ASSERT_TRUE(RunUntilInLevel(*game));
     PublisherSdk::Settings().rewardedSeconds = 0.1f;
 }
+
+void StageLoadedTest::SetUp() {
+    EngineTest::SetUp();
+    BootGame(*game);
+    ASSERT_TRUE(RunUntilStarted(*game));
+    ASSERT_TRUE(RunUntilSettled(*game));
+}
+
+CGame& StageLoadedTest::Game() { return *ApplicationBehaviourBase::This->Game; }

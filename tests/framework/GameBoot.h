@@ -1,6 +1,7 @@
 #pragma once
 // Starting the game itself in tests, on the game's content.
 
+class CGame;
 class TestEngine;
 
 // Requests the start-up scene of the game.
@@ -34,4 +35,13 @@ class InLevelTest : public EngineTest {
 protected:
     std::string Content() override { return GameContent(); }
     void SetUp() override;
+};
+
+// The game started on its own content, its first stage loaded and no scene change
+// running; Game() is its level flow.
+class StageLoadedTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override;
+    static CGame& Game();
 };

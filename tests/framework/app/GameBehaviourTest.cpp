@@ -18,18 +18,13 @@ using testing::Contains;
 namespace {
 
 // The game started on its real content, its first stage loaded.
-class LevelFlowTest : public EngineTest {
+class LevelFlowTest : public StageLoadedTest {
 protected:
-    std::string Content() override { return GameContent(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        BootGame(*game);
-        ASSERT_TRUE(RunUntilStarted(*game));
-        ASSERT_TRUE(RunUntilSettled(*game));
+        StageLoadedTest::SetUp();
         ASSERT_EQ(GameBehaviour::currentStage.name(), "Stage01_Tutorial");
         game->traces.clear();
     }
-    static CGame& Game() { return *ApplicationBehaviourBase::This->Game; }
     // Moves the run to a stage index and loads that stage, as a stored run would.
     void LoadStage(int index) {
         GameBehaviour::stageIndex = index;

@@ -34,16 +34,8 @@ const char* const kLock5 = "Lock_Area02";    // unlockLevel 5 in the camp conten
 const char* const kLock10 = "Lock_Area03";   // unlockLevel 10
 
 // The game on its own content with its first stage loaded.
-class CampTest : public EngineTest {
+class CampTest : public StageLoadedTest {
 protected:
-    std::string Content() override { return GameContent(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        BootGame(*game);
-        ASSERT_TRUE(RunUntilStarted(*game));
-        ASSERT_TRUE(RunUntilSettled(*game));
-    }
-    static CGame& Game() { return *ApplicationBehaviourBase::This->Game; }
 
     // Loads the camp after `cleared` stages, the way a visit finds the run, and runs
     // its first frame.

@@ -20,6 +20,11 @@ namespace {
 const bool reset = RunReset::Register([] { ApplicationBehaviourBase::This.Reset(); });
 }
 
+CGame* ApplicationBehaviourBase::GetGame() {
+    const ApplicationBehaviourBase* application = This.Get();
+    return application ? application->Game.Get() : nullptr;
+}
+
 void ApplicationBehaviourBase::OnCreated() {
     This = dynamic_cast<ApplicationBehaviour*>(this);
     Game = GetComponentInChildren<CGame>();

@@ -30,6 +30,8 @@ public:
 
     // Whether the application object exists.
     [[nodiscard]] static bool IsStartup() { return static_cast<bool>(This); }
+    // The level flow of the application object; null before it exists.
+    [[nodiscard]] static CGame* GetGame();
     // The one-time start: loads the first level, starts the daily missions and the
     // rewards, shows the cross-promotion. Runs once per application object.
     virtual void funcStartup(Var wParam, Var lParam);

@@ -14,8 +14,7 @@ bool ButtonLevelSkip::ONCLICK() {
 }
 
 void ButtonLevelSkip::funcLevelSkip(Var, Var) {
-    if (ApplicationBehaviourBase::This && ApplicationBehaviourBase::This->Game)
-        ApplicationBehaviourBase::This->Game->NextStage(false);
+    if (CGame* game = ApplicationBehaviourBase::GetGame()) game->NextStage(false);
 }
 
 REGISTER_COMPONENT(ButtonLevelSkip, ButtonBehaviour);

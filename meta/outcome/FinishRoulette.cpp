@@ -38,9 +38,6 @@ void SetAlpha(Image* image, float alpha) {
     if (image) image->color.a = alpha;
 }
 
-CGame* Game() {
-    return ApplicationBehaviourBase::This ? ApplicationBehaviourBase::This->Game.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -141,7 +138,7 @@ int FinishRoulette::GetGold(bool multiple) const {
 }
 
 void FinishRoulette::Stop() {
-    CGame* game = Game();
+    CGame* game = ApplicationBehaviourBase::GetGame();
     if (MessageQueue::Is(Callback(&ViewRewardPickup::funcON)) || !StageBehaviour::Get() || !enabled()) return;
     if (game && MessageQueue::Is(Callback(game, &GameBehaviour::funcNextStage))) return;
     if (!Platform::IsInternet()) {
@@ -169,7 +166,7 @@ void FinishRoulette::funcReward(Var, Var) {
 }
 
 void FinishRoulette::funcNext(Var, Var) {
-    CGame* game = Game();
+    CGame* game = ApplicationBehaviourBase::GetGame();
     if (!game) return;
     if (GameBehaviour::nPreMode == MODE::CHALLENGE) {
         MessageQueue::ON(Callback(game, &GameBehaviour::funcChallengeNextStage));

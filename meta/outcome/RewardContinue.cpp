@@ -37,7 +37,7 @@ bool RewardContinue::ONCLICK() {
 }
 
 void RewardContinue::funcClose(Var, Var) {
-    CGame* game = ApplicationBehaviourBase::This ? ApplicationBehaviourBase::This->Game.Get() : nullptr;
+    CGame* game = ApplicationBehaviourBase::GetGame();
     if (!game) return;
     if (GameBehaviour::nPreMode == MODE::CHALLENGE) {
         game->ChallengeNextStage();

@@ -42,9 +42,6 @@ const bool resetStatics [[maybe_unused]] = RunReset::Register([] {
     ViewRewardLegacy::preload.Reset();
 });
 
-CGame* Game() {
-    return ApplicationBehaviourBase::This ? ApplicationBehaviourBase::This->Game.Get() : nullptr;
-}
 
 void Write(Text* text, const std::string& value) {
     if (text) text->text = value;
@@ -184,7 +181,7 @@ bool ViewRewardLegacy::Next() {
 }
 
 void ViewRewardLegacy::NextStage() {
-    CGame* game = Game();
+    CGame* game = ApplicationBehaviourBase::GetGame();
     if (!game) return;
     if (GameBehaviour::nPreMode == MODE::CHALLENGE) game->ChallengeNextStage();
     else if (dynamic_cast<TournamentBehaviour*>(StageBehaviour::Get())) game->StageLoad();

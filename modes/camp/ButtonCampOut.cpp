@@ -11,7 +11,7 @@
 
 bool ButtonCampOut::ONCLICK() {
     const Callback end(this, &ButtonCampOut::funcStageLoadEnd);
-    const CGame* game = ApplicationBehaviourBase::This ? ApplicationBehaviourBase::This->Game.Get() : nullptr;
+    const CGame* game = ApplicationBehaviourBase::GetGame();
     if (GameBehaviour::nMode == MODE::CHALLENGE && game) {
         SceneChanger::ON(static_cast<int>(SceneLevel::Challenge) + game->GetChallengeSceneIndex(), end);
     } else if (ABTest::Tournament && GameBehaviour::tournamentIndex >= 0) {
@@ -26,8 +26,7 @@ bool ButtonCampOut::ONCLICK() {
 
 void ButtonCampOut::funcStageLoadEnd(Var wParam, Var lParam) {
     if (!wParam.Is<Scene>()) return;
-    if (ApplicationBehaviourBase::This && ApplicationBehaviourBase::This->Game)
-        ApplicationBehaviourBase::This->Game->funcStageLoadEnd(wParam, lParam);
+    if (CGame* game = ApplicationBehaviourBase::GetGame()) game->funcStageLoadEnd(wParam, lParam);
     InterfaceEventListener::Main(true);
     LibraryBase::ActiveScene(wParam.As<Scene>());
     LibraryBase::UnloadScene(SceneLevel::Camp, Callback(&SceneChanger::funcOFF));

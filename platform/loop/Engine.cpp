@@ -115,10 +115,10 @@ void Engine::Step(float frameSeconds) {
     scenes->ReportFinished();
     // 6. Platform animation.
     for (EngineSystem* system : systems) system->Animate();
-    // 7. LateTick.
-    LateTick();
-    // 8. UI events, then the GUI pass.
+    // 7. UI events.
     for (EngineSystem* system : systems) system->DeliverUiEvents();
+    // 8. LateTick, then the GUI pass.
+    LateTick();
     DebugGui();
     // 9. Rendering.
     for (EngineSystem* system : systems) system->Render();

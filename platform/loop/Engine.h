@@ -11,12 +11,14 @@
 //  5. routines waiting for a frame, time, a condition or an operation resume;
 //     finished asynchronous operations report;
 //  6. animation, timelines, navigation and platform tweens advance;
-//  7. LateTick;
-//  8. UI events of the frame, then OnDebugGui;
+//  7. UI events of the frame (presses, drags, releases, clicks);
+//  8. LateTick, then OnDebugGui;
 //  9. rendering;
 // 10. routines waiting for the end of the frame resume, pending destructions are
 //     carried out, scene loads and unloads complete, preferences are committed.
-// Within one step behaviours run in creation order.
+// Within one step behaviours run in creation order. The UI's events come before
+// LateTick so that a late step already knows whether this frame's press landed on
+// a button: the game's touch pump leaves presses on buttons to the buttons.
 
 #include "platform/core/Ref.h"
 #include "platform/loop/Application.h"

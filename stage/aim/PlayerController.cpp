@@ -193,11 +193,13 @@ bool PlayerController::CanTouch(const std::shared_ptr<tagTouch>& touch, bool wit
 
 bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch>& touch) {
     if (!CanTouch(touch, true)) return false;
-    // One press reaches the controller twice, through the touch pump and through the
-    // HUD's shoot-start element: the press it already holds is taken once. In the
-    // variant where only the shoot-start element opens the scope, the pump takes the
-    // press first as a look-around; the element's call then starts the shot.
-    if (touch->is_push && IsFocus(touch) && (HUD::IsScope() || !shootStart)) return true;
+    // One press reaches the controller twice: first from the HUD's shoot-start element
+    // (a UI event), then from the touch pump, which clears the touch's focus before it
+    // offers the press. The press already taken in this frame is taken once.
+    if (pressTaken.lock() == touch && pressFrame == Time::frameCount) {
+        touch->Set(Var::Box(Ref<Object>(this)), point);
+        return true;
+    }
     GameCamera* rig = GameCamera::This.Get();
     StageBehaviour* stage = StageBehaviour::Get();
     if (rig->IsAction(false) || touch != TouchInterface::First() || stage->IsSuccess() || HUD::IsSuccess()) return false;
@@ -243,6 +245,8 @@ bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch
     }
     if (!scope) fShootSince = Time::time;
     touch->Set(Var::Box(Ref<Object>(this)), point);
+    pressTaken = touch;
+    pressFrame = Time::frameCount;
 
     if (shootStart) {
         if (!(stage->IsBossLevel() && WantedBehaviour::Is())) HUD::ShootCancel(true);

@@ -106,4 +106,7 @@ private:
     // The shot's branch of the release; answers true.
     bool Shot();
     [[nodiscard]] bool IsFocus(const std::shared_ptr<tagTouch>& touch) const;
+
+    std::weak_ptr<tagTouch> pressTaken;   // the touch of the last accepted touch-down
+    long long pressFrame = -1;            // and the frame it was taken in
 };

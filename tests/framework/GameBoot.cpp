@@ -3,8 +3,10 @@
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
+#include "framework/app/StageBase.h"
 #include "framework/components/UserInterface.h"
 #include "framework/services/TessellonEventListener.h"
+#include "stage/level/Stage.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "framework/ui/MainUI.h"
@@ -40,6 +42,17 @@ bool BootUntilMainUI(TestEngine& game, int maxFrames) {
     PublisherSdk::Settings().readyDelaySeconds = 1.0e9f;
     BootGame(game);
     return game.RunUntil([] { return MainUI::Canvas() != nullptr; }, maxFrames);
+}
+
+bool LoadStageWithTargets(TestEngine& game, int targets) {
+    Stage::Initialize();
+    std::string scene;
+    for (const auto& [number, count] : StageBase::StageTargets0)
+        if (count >= targets && scene.empty()) scene = StageBase::StageSet0[static_cast<size_t>(number - 1)];
+    if (scene.empty()) return false;
+    SceneManager::LoadSceneAsync(scene, LoadSceneMode::Additive);
+    game.RunFrames(2);
+    return StageBehaviour::Get() != nullptr;
 }
 
 void MainUITest::SetUp() {

@@ -13,6 +13,10 @@ bool RunUntilStarted(TestEngine& game, int maxFrames = 60);
 // start, and steps until the main UI canvas exists; false after maxFrames.
 bool BootUntilMainUI(TestEngine& game, int maxFrames = 30);
 
+// Loads the first stage scene of level set 0 with at least `targets` targets beside the
+// open scenes and runs its first frames; false when no such stage or controller exists.
+bool LoadStageWithTargets(TestEngine& game, int targets);
+
 // Steps until no scene change runs and a level scene is loaded; false after maxFrames.
 bool RunUntilSettled(TestEngine& game, int maxFrames = 240);
 // Steps until a booted game plays a level: no scene change runs, the stage controller

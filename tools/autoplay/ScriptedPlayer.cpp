@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/LAYER.h"
@@ -41,6 +42,10 @@ constexpr double kMinimumHold = 0.35;
 constexpr double kSettleSeconds = 0.45;
 // A press that could not bring a target under the crosshair is given up.
 constexpr double kGiveUpHold = 6.0;
+// A target the crosshair has come no nearer to for this long is given up.
+constexpr double kNoCloserSeconds = 1.5;
+// How long a choice on a view (a video to watch) is given before another is tried.
+constexpr double kChoiceSeconds = 20.0;
 
 GameObject* FindActiveChild(GameObject& root, const std::string& name) {
     for (Transform* each : root.GetComponentsInChildren<Transform>(false))
@@ -88,6 +93,8 @@ Vector2 ScriptedPlayer::ScreenOf(Vector3 world) {
 }
 
 void ScriptedPlayer::Think() {
+    // A person does one thing at a time: what was last touched plays out first.
+    if (input.Pending() > 0) return;
     // A level left through the reward view counts once the next scene begins: by then
     // its gold has arrived and the next stage is stored.
     StageBehaviour* current = StageBehaviour::Get();
@@ -125,7 +132,9 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
 TargetBehaviour* ScriptedPlayer::ChooseTarget() {
     std::vector<TargetBehaviour*> live;
     for (const Ref<TargetBehaviour>& each : TargetBehaviour::Targets)
-        if (TargetBehaviour* one = each.Get(); one && one->IsLife() && one->IsActive()) live.push_back(one);
+        if (TargetBehaviour* one = each.Get(); one && one->IsLife() && one->IsActive() &&
+            std::find(given.begin(), given.end(), each) == given.end())
+            live.push_back(one);
     if (live.empty()) return nullptr;
     return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
 }
@@ -150,8 +159,10 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
 
     if (!fingerDown) {
         phase = Phase::Level;
-        // The controls come back a moment after each shot.
-        if (!UserInterface::active || HUD::IsScope() || now - movedAt < 0.3) return;
+        // The controls come back a moment after each shot. A scope left up by a quick
+        // tap is aimed and fired with the next press.
+        if (!UserInterface::active || now - movedAt < 0.3) return;
+        given.clear();
         aimed = ChooseTarget();
         if (!aimed) return;
         target = aimed;
@@ -161,7 +172,11 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         const Vector2 centre = ScreenCentre();
         const Vector2 onScreen = ScreenOf(AimPoint(*aimed));
         finger = Clamp(ABTest::KvSnife ? centre - (onScreen - centre) * 1.5f : onScreen);
+        // A press on a button is the button's: the field is pressed beside it.
+        if (OnButton(finger)) finger = centre;
         lastAway.reset();
+        closest = 1e9f;
+        closerAt = now;
         input.TouchDown(0, finger);
         fingerDown = true;
         pressedAt = movedAt = now;
@@ -181,6 +196,18 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     // Fired only once the view has come to rest on a target: it eases after each drag.
     if (held >= kMinimumHold && HUD::IsScope() && now - movedAt >= kSettleSeconds && OnTarget()) return lift();
     if (held > kGiveUpHold) return lift();
+    // A target the crosshair cannot get nearer to (out of the view's reach, or the
+    // finger at the screen's edge) is given up for another while the finger stays down;
+    // lifting would fire.
+    const auto giveUp = [&] {
+        given.push_back(target);
+        aimed = ChooseTarget();
+        target = aimed;
+        closest = 1e9f;
+        closerAt = now;
+        lastAway.reset();
+    };
+    if (aimed && now - closerAt > kNoCloserSeconds) giveUp();
     if (!aimed) {
         aimed = ChooseTarget();
         target = aimed;
@@ -193,6 +220,10 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     // the distance on screen and the finger's reach is the screen.
     const Vector2 away = ScreenOf(AimPoint(*aimed)) - ScreenCentre();
     if (glm::length(away) < 1.0f) return;
+    if (glm::length(away) < closest * 0.9f) {
+        closest = glm::length(away);
+        closerAt = now;
+    }
     // How far the crosshair moved per pixel of the last drag step (it falls near a
     // target, where the aim slows down); the next step aims at most of the rest.
     if (lastAway && glm::length(lastStep) > 0.5f) {
@@ -204,18 +235,17 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     const Vector2 next = Clamp(finger + step);
     lastAway = away;
     lastStep = next - finger;
-    if (glm::length(next - finger) < 0.5f) return lift();   // at the screen's edge
+    if (glm::length(next - finger) < 0.5f) return giveUp();   // at the screen's edge
     finger = next;
     input.TouchMove(0, finger);
     movedAt = now;
 }
 
-bool ScriptedPlayer::Press(GameObject& button) {
-    if (pressed.Get() == &button) return false;
-    const auto* rect = dynamic_cast<const RectTransform*>(&button.transform());
-    if (!rect) return false;
-    const Canvas* canvas = button.GetComponentInParent<Canvas>();
-    if (!canvas) return false;
+std::optional<Vector2> ScriptedPlayer::ScreenPointOf(const GameObject& element) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&element.transform());
+    if (!rect) return std::nullopt;
+    const Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
     canvas = canvas->rootCanvas();
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -223,17 +253,32 @@ bool ScriptedPlayer::Press(GameObject& button) {
     // An overlay canvas lies on the screen's pixels; a camera canvas is seen by its camera.
     const Camera* camera = canvas->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera.Get();
     const Vector3 screen = camera ? camera->WorldToScreenPoint(middle) : middle;
-    const Vector2 point(screen.x, screen.y);
-    // Only what a person could press: the button (or a part of it) in front there.
+    return Vector2(screen.x, screen.y);
+}
+
+bool ScriptedPlayer::InFront(const GameObject& element, Vector2 point) {
     const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(point);
     if (hits.empty()) return false;
     const GameObject* front = hits.front().gameObject.Get();
-    bool onButton = false;
     for (const Transform* up = front ? &front->transform() : nullptr; up; up = up->parent())
-        if (&up->gameObject() == &button) onButton = true;
-    if (!onButton) return false;
-    input.Tap(point);
+        if (&up->gameObject() == &element) return true;
+    return false;
+}
+
+bool ScriptedPlayer::OnButton(Vector2 point) {
+    const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(point);
+    const GameObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return front && front->GetComponentInParent<Selectable>();
+}
+
+bool ScriptedPlayer::Press(GameObject& button) {
+    if (pressed.Get() == &button) return false;
+    const std::optional<Vector2> point = ScreenPointOf(button);
+    // Only what a person could press: the button (or a part of it) in front there.
+    if (!point || !InFront(button, *point)) return false;
+    input.Tap(*point);
     pressed = &button;
+    buttonAt = Time::timeAsDouble;
     Progress();
     return true;
 }
@@ -277,6 +322,10 @@ void ScriptedPlayer::OnFailed() {
         phase = Phase::Failed;
     }
     if (!Looked(view)) return;
+    // One choice per view, then its video plays; the other is tried only when the
+    // first led nowhere (its video was refused).
+    if (pressed && pressed->transform().IsChildOf(view.transform()) && Time::timeAsDouble - buttonAt < kChoiceSeconds)
+        return;
     // The skip leads to the next level; where there is none (a challenge) the revive
     // plays on.
     if (GameObject* skip = FindActiveChild(view, "Skip"); skip && Press(*skip)) {

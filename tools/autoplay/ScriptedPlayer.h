@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 class GameObject;
 class StageBehaviour;
@@ -42,6 +43,13 @@ public:
     // What the player is doing, for a message when it gets stuck.
     [[nodiscard]] std::string Describe() const;
 
+    // Where a UI element's middle shows on screen, in pixels; none for an object
+    // that is not a UI rectangle on a canvas.
+    [[nodiscard]] static std::optional<Vector2> ScreenPointOf(const GameObject& element);
+    // Whether the element (or a part of it) is the front UI element at the point, so
+    // that a press there reaches it.
+    [[nodiscard]] static bool InFront(const GameObject& element, Vector2 point);
+
 private:
     enum class Phase { Idle, Level, Aiming, Reward, Continued, Failed, Between };
 
@@ -55,6 +63,8 @@ private:
     void LetGo();
     // Taps the centre of a UI element when it is the front element there.
     bool Press(GameObject& button);
+    // Whether the front UI element at the point is (part of) a button.
+    [[nodiscard]] static bool OnButton(Vector2 point);
     void Progress();
     [[nodiscard]] TargetBehaviour* ChooseTarget();
     [[nodiscard]] static bool OnTarget();
@@ -74,10 +84,14 @@ private:
     int goldAtStart = 0;
     bool fingerDown = false;
     Vector2 finger{0.0f};
+    std::vector<Ref<TargetBehaviour>> given;   // targets given up during this press
+    float closest = 0.0f;             // the crosshair's nearest approach to the target, pixels
+    double closerAt = 0.0;            // game time it last came nearer
     std::optional<Vector2> lastAway;  // the crosshair's distance to the target before the last drag step
     Vector2 lastStep{0.0f};
     float pixelsPerPixel = 1.4f;      // crosshair movement per pixel of drag, as last seen
     double pressedAt = 0.0;           // game time of the finger's press
+    double buttonAt = 0.0;            // game time of the last button press
     double movedAt = 0.0;             // game time of its last move
     double seenAt = 0.0;
     double progressAt = 0.0;

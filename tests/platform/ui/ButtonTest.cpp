@@ -35,8 +35,8 @@ TEST_F(ButtonTest, AClickRunsItsBoundOperationOnceAtTheUiStep) {
     PhaseRecorder::recording = true;
     ReleaseAt(onPlay);
     PhaseRecorder::recording = false;
-    // Between the frame's LateTick and its GUI pass, though ClickCounter is disabled.
-    EXPECT_THAT(UiJournal(), ElementsAre("LateTick", "click", "OnDebugGui"));
+    // Before the frame's LateTick and its GUI pass, though ClickCounter is disabled.
+    EXPECT_THAT(UiJournal(), ElementsAre("click", "LateTick", "OnDebugGui"));
     game->RunFrames(3);
     EXPECT_EQ(Clicks(), 1);
 }

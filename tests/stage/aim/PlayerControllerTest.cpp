@@ -1,6 +1,5 @@
 #include "stage/aim/PlayerController.h"
 
-#include "framework/app/StageBase.h"
 #include "framework/components/FieldOfViewBehaviour.h"
 #include "framework/components/FrameworkBase.h"
 #include "framework/components/HumanoidNode.h"
@@ -11,7 +10,6 @@
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
 #include "stage/aim/GameCamera.h"
@@ -39,14 +37,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(BootUntilMainUI(*game));
-        Stage::Initialize();
-        std::string several;
-        for (const auto& [number, targets] : StageBase::StageTargets0)
-            if (targets >= 3 && several.empty()) several = StageBase::StageSet0[static_cast<size_t>(number - 1)];
-        SceneManager::LoadSceneAsync(several, LoadSceneMode::Additive);
-        game->RunFrames(2);
+        ASSERT_TRUE(LoadStageWithTargets(*game, 3));
         stage = StageBehaviour::Get();
-        ASSERT_NE(stage, nullptr);
         controller = PlayerController::Get();
         ASSERT_NE(controller, nullptr);
         game->RunSeconds(1.1f);   // touches wait for the stage's first second

@@ -1,15 +1,14 @@
 # The desktop window: SDL2 for the window, input and audio (SDL2_mixer), OpenGL 3.3
-# core for drawing, SDL2_ttf for text, libpng for screenshots. The sources live in the
-# platform library (platform/backend/desktop, platform/audio); this file finds the
-# libraries and links them in.
+# core for drawing, SDL2_ttf for text (screenshots go through the platform's libpng).
+# The sources live in the platform library (platform/backend/desktop, platform/audio);
+# this file finds the libraries and links them in.
 
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(OpenGL REQUIRED)
-find_package(PNG REQUIRED)
 
-target_link_libraries(platform PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer OpenGL::GL PNG::PNG)
+target_link_libraries(platform PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer OpenGL::GL)
 # OpenGL 3.3 entry points come straight from the system's libGL.
 target_compile_definitions(platform PRIVATE GL_GLEXT_PROTOTYPES)
 

@@ -85,11 +85,15 @@ Object* ResourceCache::Load(const std::string& path, const std::function<Object*
         Log::Warning("Resources: [%s] not found", path.c_str());
         return nullptr;
     }
+    bool anyLoaded = false;
     for (Entry& entry : it->second) {
         Object* loaded = Materialize(entry, path);
         if (!loaded) continue;
+        anyLoaded = true;
         if (Object* picked = pick(loaded)) return picked;
     }
+    // Files with bad content were logged when first read; a second line would say the same.
+    if (!anyLoaded) return nullptr;
     Log::Warning("Resources: [%s] holds no %s", path.c_str(), wanted);
     return nullptr;
 }

@@ -34,7 +34,8 @@ public:
     void Index(const std::string& resourcesFolder);
     // The first resource at `path` that `pick` accepts (pick maps a loaded
     // resource to the wanted object, or null). Missing or unsuitable: null and
-    // one log line naming `wanted`.
+    // one log line naming `wanted`. Bad content: null, logged once when the file
+    // is first read and silent after.
     Object* Load(const std::string& path, const std::function<Object*(Object*)>& pick, const char* wanted);
     [[nodiscard]] bool Exists(const std::string& path) const;
     // Keeps an object made at run time (a material or texture copy) until it is

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Screen.h"
+#include "platform/render/PngFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,6 +38,26 @@ const bool renderTextureKind = ResourceCache::RegisterKind(
         // "Preview.rendertexture.json" is named "Preview".
         const std::string fileName = std::filesystem::path(file).filename().string();
         texture->name = fileName.substr(0, fileName.find('.'));
+        return texture;
+    });
+
+// Largest side of an image file: more is a damaged header or no picture for a phone's UI.
+constexpr int maximumImageSide = 4096;
+
+// "<path>.png": the image, decoded at once (content images are small, and a frame
+// never decodes).
+const bool pngKind = ResourceCache::RegisterFileKind(
+    "png", [](std::string bytes, const std::string& name, const std::string& file) -> std::unique_ptr<Object> {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        std::string error;
+        if (!PngFile::Decode(bytes, maximumImageSide, width, height, rgba, error)) {
+            Log::Error("Resources: [%s] is not a readable PNG image (%s); no texture", file.c_str(), error.c_str());
+            return nullptr;
+        }
+        auto texture = std::make_unique<Texture2D>(width, height);
+        texture->name = name;
+        texture->pixels = std::move(rgba);
         return texture;
     });
 

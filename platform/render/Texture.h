@@ -7,6 +7,9 @@
 //
 // Content names a render texture as a resource "<path>.rendertexture.json":
 //   { "width": 512, "height": 512, "depth": 24 }
+// and an image as "<path>.png", which loads as a Texture2D named after its file,
+// its pixels decoded when it is loaded. A file that is no readable PNG loads
+// nothing, with one log line naming it.
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"

@@ -29,11 +29,12 @@ void main() { textureUv = uv; gl_Position = clip; })";
 const char* fragmentSource = R"(#version 330 core
 in vec2 textureUv;
 uniform vec4 colour;
-uniform int textured;
+uniform int textured;   // 0: none, 1: straight alpha, 2: colours premultiplied by alpha
 uniform sampler2D image;
 out vec4 fragment;
 void main() {
     vec4 texel = textured != 0 ? texture(image, textureUv) : vec4(1.0);
+    if (textured == 2) texel.rgb = texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0);
     fragment = colour * texel;
 })";
 
@@ -220,20 +221,23 @@ void CanvasPainter::DrawGraphic(Graphic& graphic, const glm::mat4& toClip) {
 
 void CanvasPainter::DrawImage(Image& image, const Vector4 corners[4], Color colour) {
     unsigned texture = 0;
+    bool premultiplied = false;
     Vector2 uvLow(0.0f), uvHigh(1.0f);
     Vector2 low(0.0f), high(1.0f);   // the part of the rectangle drawn, in 0..1
     if (const Sprite* sprite = image.sprite.Get()) {
+        Rect area = sprite->rect;
         if (Texture* source = sprite->texture.Get()) {
             texture = targets->TextureOf(*source);
+            premultiplied = dynamic_cast<Texture2D*>(source) != nullptr;
             const Vector2 size(static_cast<float>(source->width()), static_cast<float>(source->height()));
-            if (sprite->rect.width > 0.0f && sprite->rect.height > 0.0f) {
-                uvLow = sprite->rect.position() / size;
-                uvHigh = (sprite->rect.position() + sprite->rect.size()) / size;
-            }
+            // A sprite without an area shows its whole texture.
+            if (area.width <= 0.0f || area.height <= 0.0f) area = {0.0f, 0.0f, size.x, size.y};
+            uvLow = area.position() / size;
+            uvHigh = (area.position() + area.size()) / size;
         }
-        if (image.preserveAspect && sprite->rect.width > 0.0f && sprite->rect.height > 0.0f) {
+        if (image.preserveAspect && area.width > 0.0f && area.height > 0.0f) {
             const Rect pixels = PixelRect(corners);
-            const float want = sprite->rect.width / sprite->rect.height;
+            const float want = area.width / area.height;
             const float have = pixels.height > 0.0f ? pixels.width / pixels.height : want;
             if (have > want) {
                 const float part = want / have;
@@ -273,17 +277,18 @@ void CanvasPainter::DrawImage(Image& image, const Vector4 corners[4], Color colo
     } else {
         vertices = {vertex({0, 0}), vertex({0, 1}), vertex({1, 1}), vertex({1, 0})};
     }
-    Fan(vertices, colour, texture);
+    Fan(vertices, colour, texture, premultiplied);
 }
 
 void CanvasPainter::DrawRawImage(RawImage& image, const Vector4 corners[4], Color colour) {
     const unsigned texture = image.texture ? targets->TextureOf(*image.texture) : 0;
+    const bool premultiplied = dynamic_cast<Texture2D*>(image.texture.Get()) != nullptr;
     const Rect& uv = image.uvRect;
     Fan({{corners[0], {uv.xMin(), uv.yMin()}},
          {corners[1], {uv.xMin(), uv.yMax()}},
          {corners[2], {uv.xMax(), uv.yMax()}},
          {corners[3], {uv.xMax(), uv.yMin()}}},
-        colour, texture);
+        colour, texture, premultiplied);
 }
 
 void CanvasPainter::DrawTextGraphic(Text& graphic, const Vector4 corners[4], Color colour) {
@@ -329,12 +334,12 @@ void CanvasPainter::FillRect(Rect pixels, Color colour) {
         colour, 0);
 }
 
-void CanvasPainter::Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture) {
+void CanvasPainter::Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture, bool premultiplied) {
     if (vertices.size() < 3) return;
     const size_t count = std::min<size_t>(vertices.size(), maximumFanVertices);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices.data());
     glUniform4f(program.Uniform("colour"), colour.r, colour.g, colour.b, colour.a);
-    glUniform1i(program.Uniform("textured"), texture ? 1 : 0);
+    glUniform1i(program.Uniform("textured"), !texture ? 0 : premultiplied ? 2 : 1);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(count));
 }

@@ -3,7 +3,9 @@
 // cameras: camera-space and world-space canvases first, then overlays, each group by
 // sorting order. Within a canvas the graphics go in hierarchy order with the colour
 // they draw with (selectable tint and canvas-group alpha included): images as
-// coloured rectangles or their sprite's texture (filled images show their fill),
+// coloured rectangles or their sprite's area of its texture times their colour,
+// blended by alpha (filled images show their fill; `preserveAspect` centres the
+// largest part of the rectangle with the area's shape),
 // raw images with their texture, texts through the TextPainter. Masks clip to the
 // screen rectangle of their object; a Mask that hides its graphic hides it.
 // Also gives plain pixel-space rectangles and texts to the backend's own overlays.
@@ -54,7 +56,8 @@ private:
     // The clip rectangle of the masks above the graphic; false when nothing of it shows.
     bool ClipFor(Graphic& graphic, const glm::mat4& toClip);
     [[nodiscard]] Rect PixelRect(const Vector4 clip[4]) const;
-    void Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture);
+    // `premultiplied`: the texture's colours are multiplied by its alpha (as GlTargets uploads a Texture2D).
+    void Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture, bool premultiplied = false);
 
     TextPainter* text = nullptr;
     GlTargets* targets = nullptr;

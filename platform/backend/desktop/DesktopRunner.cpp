@@ -1,7 +1,7 @@
 #include "platform/backend/desktop/DesktopRunner.h"
 
 #include "platform/audio/MixerAudioBackend.h"
-#include "platform/backend/desktop/PngFile.h"
+#include "platform/render/PngFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"

@@ -9,16 +9,27 @@
 
 namespace {
 
-unsigned NewTexture(int width, int height, const void* pixels) {
+unsigned NewTexture(int width, int height, const void* pixels, bool mipmaps = false) {
     unsigned id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
+}
+
+// The pixels with each colour multiplied by its alpha.
+void Premultiply(const std::vector<uint8_t>& rgba, size_t count, std::vector<uint8_t>& out) {
+    out.resize(count);
+    for (size_t at = 0; at + 3 < count; at += 4) {
+        const unsigned alpha = rgba[at + 3];
+        for (size_t c = 0; c < 3; ++c) out[at + c] = static_cast<uint8_t>((rgba[at + c] * alpha + 127) / 255);
+        out[at + 3] = static_cast<uint8_t>(alpha);
+    }
 }
 
 }  // namespace
@@ -54,12 +65,14 @@ unsigned GlTargets::TextureOf(Texture& texture) {
         if (entry.glTexture && entry.uploads == image->applied) return entry.glTexture;
         const size_t expected = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
         if (texture.pixels.size() < expected) return 0;
+        Premultiply(texture.pixels, expected, upload);
         if (!entry.glTexture) {
-            entry.glTexture = NewTexture(texture.width(), texture.height(), texture.pixels.data());
+            entry.glTexture = NewTexture(texture.width(), texture.height(), upload.data(), image->mipChain);
         } else {
             glBindTexture(GL_TEXTURE_2D, entry.glTexture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.pixels.data());
+                            upload.data());
+            if (image->mipChain) glGenerateMipmap(GL_TEXTURE_2D);
         }
         entry.uploads = image->applied;
         return entry.glTexture;

@@ -1,7 +1,10 @@
 #pragma once
 // GlTargets: the OpenGL objects behind the engine's textures. A Texture2D's pixels
-// are uploaded on first use and again after each Apply; a RenderTexture gets a
-// frame buffer with a colour texture (and a depth buffer when it asks for one).
+// are uploaded on first use and again after each Apply, with their colours
+// premultiplied by alpha (so filtering never mixes in the colour of transparent
+// pixels; whoever samples one divides again), and with mipmaps when the texture
+// keeps a mip chain (so a large picture drawn small stays smooth). A RenderTexture
+// gets a frame buffer with a colour texture (and a depth buffer when it asks for one).
 // The screen is a frame buffer of the window's size too: every frame is drawn
 // there and then shown, so that reading the screen at any point of a frame gives
 // the last finished frame. Entries of destroyed textures are released each frame.
@@ -57,5 +60,6 @@ private:
     static void Release(Entry& entry);
 
     std::unordered_map<int, Entry> entries;   // by instance id
+    std::vector<uint8_t> upload;              // premultiplied pixels on their way to the GPU
     Screen screen;
 };

@@ -13,143 +13,20 @@
 #include "platform/ui/RectTransform.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "tests/platform/backend/WindowTestSupport.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <thread>
-
-extern char** environ;
-
-// D-Bus and the GL driver keep a few blocks of their own for the life of the
-// process; they are none of ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n";
-}
 
 namespace {
 
-// A display for the window: the one named by the environment, else a virtual one
-// started for these tests when Xvfb is installed. Software drawing either way, and
-// a silent sound device.
-class Display {
-public:
-    static Display& Get() {
-        static Display display;
-        return display;
-    }
-    [[nodiscard]] bool Usable() const { return usable; }
-    [[nodiscard]] const std::string& Why() const { return why; }
-
-    ~Display() {
-        if (server <= 0) return;
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-private:
-    Display() {
-        // The GL driver is loaded when a window opens and unloaded when it closes; kept
-        // loaded, its own blocks stay named in the leak report (and are suppressed).
-        for (const char* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-            dlopen(library, RTLD_NOW | RTLD_NODELETE);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (DesktopWindow::DisplayNamed()) {
-            usable = true;
-            return;
-        }
-        const std::string xvfb = FindProgram("Xvfb");
-        if (xvfb.empty()) {
-            why = "no display (DISPLAY is unset) and no Xvfb to start one";
-            return;
-        }
-        const int number = 70 + static_cast<int>(getpid() % 200);
-        const std::string name = ":" + std::to_string(number);
-        std::vector<std::string> arguments{xvfb, name, "-screen", "0", "1280x1400x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&server, xvfb.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-            why = "Xvfb does not start";
-            return;
-        }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int wait = 0; wait < 100 && !std::filesystem::exists(socket); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!std::filesystem::exists(socket)) {
-            why = "Xvfb started but its display " + name + " did not appear";
-            return;
-        }
-        setenv("DISPLAY", name.c_str(), 1);
-        usable = true;
-    }
-    static std::string FindProgram(const std::string& program) {
-        const char* path = std::getenv("PATH");
-        std::string folders = path ? path : "/usr/bin:/bin";
-        size_t start = 0;
-        while (start <= folders.size()) {
-            const size_t end = std::min(folders.find(':', start), folders.size());
-            const std::string candidate = folders.substr(start, end - start) + "/" + program;
-            if (access(candidate.c_str(), X_OK) == 0) return candidate;
-            start = end + 1;
-        }
-        return {};
-    }
-
-    bool usable = false;
-    std::string why;
-    pid_t server = 0;
-};
-
 // The game in a small window on its own content, with a fresh player.
-class DesktopRunnerTest : public ::testing::Test {
+class DesktopRunnerTest : public WindowTest {
 protected:
-    void SetUp() override {
-        if (!Display::Get().Usable()) GTEST_SKIP() << "the window cannot open here: " << Display::Get().Why();
-        data = std::filesystem::temp_directory_path() / ("sniper-desktop-test-" + std::to_string(getpid()));
-        std::filesystem::remove_all(data);
-        setenv("SNIPER_PREFS_FILE", (data / "prefs.sqlite").c_str(), 1);
-        RunOptions options;
-        options.assetsFolder = SNIPER_SOURCE_ASSETS;
-        options.dataFolder = data.string();
-        std::string error;
-        ASSERT_TRUE(runner.Open(options, "sniper", {.width = width, .height = height, .visible = true,
-                                                    .sound = false, .launchUrls = false},
-                                error))
-            << error;
-        ASSERT_TRUE(runner.GameEngine().LoadFirstScene());
-    }
-    void TearDown() override {
-        unsetenv("SNIPER_PREFS_FILE");
-        std::filesystem::remove_all(data);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            runner.Frame();
-        }
-        return done();
-    }
-    void RunFrames(int frames) {
-        for (int frame = 0; frame < frames; ++frame) runner.Frame();
-    }
-    std::vector<uint8_t> Frame() {
-        std::vector<uint8_t> rgba;
-        EXPECT_TRUE(runner.ReadFrame(rgba));
-        return rgba;
-    }
     // A press or release of the left button at a screen pixel, through SDL's queue.
     void Mouse(Vector2 pixel, bool down) {
         int windowWidth = 0, windowHeight = 0;
@@ -164,13 +41,6 @@ protected:
         event.button.y = static_cast<int>((static_cast<float>(Screen::height) - pixel.y) *
                                           static_cast<float>(windowHeight) / static_cast<float>(Screen::height));
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
-    static Rect ScreenRectOf(const GameObject& object) {
-        const auto* area = dynamic_cast<const RectTransform*>(&object.transform());
-        if (!area) return {};
-        Vector3 corners[4];
-        area->GetWorldCorners(corners);
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
     static size_t DistinctColours(const std::vector<uint8_t>& rgba) {
         std::set<uint32_t> colours;
@@ -195,11 +65,6 @@ protected:
             }
         return all ? static_cast<float>(changed) / static_cast<float>(all) : 0.0f;
     }
-
-    static constexpr int width = 360;
-    static constexpr int height = 640;
-    std::filesystem::path data;
-    DesktopRunner runner;
 };
 
 TEST_F(DesktopRunnerTest, ThePlayerPressesOnTheShootStartAndLooksThroughTheScope) {

@@ -1,8 +1,11 @@
 #include "platform/render/Texture.h"
 
 #include "platform/content/ResourceCache.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TextAsset.h"
 #include "platform/loop/Screen.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +60,48 @@ TEST_F(TextureTest, AnActiveRenderTextureThatIsGoneReadsAsTheScreen) {
     RenderTexture::active = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(2, 2));
     game->Restart();
     EXPECT_FALSE(RenderTexture::active) << "a new run draws on the screen";
+}
+
+class ImageFiles : public EngineTest {
+protected:
+    std::string Content() override { return TestContent("textures"); }
+};
+
+TEST_F(ImageFiles, APngLoadsAsATextureWithItsSizeAndPixelsRowsFromTheBottom) {
+    const Texture2D* texture = Resources::Load<Texture2D>("textures/QUAD");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name, "Quad");
+    EXPECT_EQ(texture->width(), 16);
+    EXPECT_EQ(texture->height(), 8);
+    EXPECT_THAT(PixelAt(*texture, 0, 7), testing::ElementsAre(255, 0, 0, 255)) << "the file's first pixel is top left";
+    EXPECT_THAT(PixelAt(*texture, 0, 0), testing::ElementsAre(200, 200, 200, 255));
+    EXPECT_THAT(PixelAt(*texture, 12, 3), testing::ElementsAre(0, 255, 0, 128)) << "alpha kept as it is";
+    EXPECT_EQ(Resources::Load<TextAsset>("Textures/Quad"), nullptr) << "an image is no text";
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 1);
+}
+
+TEST_F(ImageFiles, AFileThatIsNoReadablePngGivesNoTextureAndOneLogLine) {
+    const char* const files[] = {"Cut", "Garbage", "Huge"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_EQ(Resources::Load<Texture>(std::string("Textures/") + file), nullptr);
+        EXPECT_EQ(log.Count(std::string(file) + ".png"), 1);
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1);
+    }
+}
+
+TEST_F(ImageFiles, ASpriteOnAPngShowsItsAreaAndOnABrokenOneStaysAPlaceholder) {
+    const Sprite* right = Resources::Load<Sprite>("Sprites/Right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->texture.Get(), Resources::Load<Texture>("Textures/Quad")) << "one texture, shared";
+    EXPECT_EQ(right->rect, (Rect{8, 0, 8, 8}));
+
+    const Sprite* lost = Resources::Load<Sprite>("Sprites/Lost");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_FALSE(lost->texture);
+    EXPECT_EQ(game->log.Count("Cut.png"), 1);
 }
 
 }  // namespace

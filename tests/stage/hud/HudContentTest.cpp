@@ -56,9 +56,11 @@ struct Box {
     }
 };
 
+// Through snprintf: GCC 12 warns falsely (-Wrestrict) on the same text joined with "+".
 std::string Describe(const Box& box) {
-    return "[" + std::to_string(box.x0) + ", " + std::to_string(box.y0) + " .. " + std::to_string(box.x1) + ", " +
-           std::to_string(box.y1) + "]";
+    char text[128];
+    std::snprintf(text, sizeof text, "[%f, %f .. %f, %f]", box.x0, box.y0, box.x1, box.y1);
+    return text;
 }
 
 std::string PathOf(const GameObject& object) {
@@ -253,7 +255,9 @@ TEST_F(HudContentTest, TheStatusThumbnailsAndTheVictoryEffectAreThere) {
             char name[12];
             std::snprintf(name, sizeof name, "%03d", group);
             const std::string path = std::string(folder.path) + "/" + name;
-            EXPECT_NE(Resources::Load<Sprite>(path), nullptr) << path;
+            const Sprite* thumbnail = Resources::Load<Sprite>(path);
+            ASSERT_NE(thumbnail, nullptr) << path;
+            EXPECT_TRUE(thumbnail->texture) << path << " has no picture";
         }
     }
 
@@ -265,6 +269,42 @@ TEST_F(HudContentTest, TheStatusThumbnailsAndTheVictoryEffectAreThere) {
     EXPECT_TRUE(spawned) << "it lasts while its particles play";
     game->RunSeconds(3.0f);
     EXPECT_FALSE(spawned);
+}
+
+// Whether the object's image shows the sprite at that path, with its picture loaded,
+// in the picture's own colours.
+testing::AssertionResult ShowsPicture(const GameObject* object, const std::string& sprite) {
+    if (!object) return testing::AssertionFailure() << "no object for " << sprite;
+    const Image* image = object->GetComponent<Image>();
+    if (!image) return testing::AssertionFailure() << PathOf(*object) << " has no image";
+    if (image->sprite.Get() != Resources::Load<Sprite>(sprite))
+        return testing::AssertionFailure() << PathOf(*object) << " does not show " << sprite;
+    if (!image->sprite->texture) return testing::AssertionFailure() << sprite << " has no picture";
+    if (image->color != Color(1.0f, 1.0f, 1.0f, 1.0f)) return testing::AssertionFailure() << PathOf(*object) << " is tinted";
+    return testing::AssertionSuccess();
+}
+
+TEST_F(HudContentTest, TheCoinsTargetSlotsAndKillMarksShowTheirPictures) {
+    HUD* hud = Boot();
+    ASSERT_NE(hud, nullptr);
+    const auto icon = [](const Component* counter) -> const GameObject* {
+        const ::Transform* found = counter ? counter->gameObject().transform().Find("Icon") : nullptr;
+        return found ? &found->gameObject() : nullptr;
+    };
+    EXPECT_TRUE(ShowsPicture(icon(hud->m_gold.Get()), "Sprites/UI/Coin"));
+    EXPECT_TRUE(ShowsPicture(icon(hud->m_metacoinbehaviour.Get()), "Sprites/UI/CampCoin"));
+    EXPECT_TRUE(ShowsPicture(Resources::Load<GameObject>("Coin"), "Sprites/UI/Coin"));
+    EXPECT_TRUE(ShowsPicture(Resources::Load<GameObject>("MetaCoin"), "Sprites/UI/CampCoin"));
+    for (const Ref<GameObject>& mark : hud->Targets) {
+        ASSERT_NE(mark.Get(), nullptr);
+        EXPECT_TRUE(ShowsPicture(mark.Get(), "Sprites/UI/KillMark"));
+        EXPECT_TRUE(ShowsPicture(&mark->transform().parent()->gameObject(), "Sprites/UI/TargetSlot"));
+        // The mark lies exactly over its slot, so its darkened tile covers the slot's.
+        const auto* markArea = dynamic_cast<const RectTransform*>(&mark->transform());
+        const auto* slotArea = dynamic_cast<const RectTransform*>(mark->transform().parent());
+        ASSERT_TRUE(markArea && slotArea);
+        EXPECT_EQ(markArea->rect(), slotArea->rect()) << PathOf(*mark);
+    }
 }
 
 // --- the first screen -------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/PngFile.h"
+#include "platform/render/PngFile.h"
 
 #include "platform/core/Log.h"
 
@@ -6,6 +6,37 @@
 
 #include <cstdio>
 #include <memory>
+
+bool PngFile::Decode(std::string_view bytes, int maximumSide, int& width, int& height, std::vector<uint8_t>& rgba,
+                     std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    if (image.width < 1 || image.height < 1 || image.width > static_cast<png_uint_32>(maximumSide) ||
+        image.height > static_cast<png_uint_32>(maximumSide)) {
+        error = "its size " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                " is not from 1 to " + std::to_string(maximumSide) + " a side";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    // A negative stride puts the bottom row first.
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+        error = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    rgba = std::move(pixels);
+    return true;
+}
 
 bool PngFile::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width < 1 || height < 1 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {

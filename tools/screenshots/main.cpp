@@ -1,13 +1,18 @@
 // screenshots: plays the game in its window with the scripted player and writes the
 // frames the README shows:
 //   screenshots --out DIR [--assets DIR] [--seed N] [--size WxH]
-//   DIR/stage1-unscoped.png  the first stage, a moment after it starts
-//   DIR/stage1-scoped.png    the same stage looking through the scope
-//   DIR/stage1-reward.png    the reward view after the stage is cleared
+//   DIR/stage.png   the second stage, a moment after it starts
+//   DIR/scope.png   the same stage looking through the scope
+//   DIR/bullet.png  the bullet camera flying to the stage's last target
+//   DIR/reward.png  the reward view after the stage is cleared
+//   DIR/camp.png    the camp visited after the second stage
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
-// It also reports the mean and worst frame time (drawing included) on the stage.
+// It also reports the mean and worst frame time (drawing included) on the stages.
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "modes/camp/CampBehaviour.h"
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/backend/desktop/DesktopRunner.h"
 #include "platform/core/Log.h"
@@ -15,6 +20,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
+#include "stage/aim/BulletCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
 #include "tools/autoplay/ScriptedPlayer.h"
@@ -26,6 +32,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,37 +116,46 @@ int main(int argc, char** argv) {
     ScriptedPlayer player(fingers, options->seed);
     if (!runner.GameEngine().LoadFirstScene()) return 1;
 
-    enum class Next { Unscoped, Scoped, Reward, Done } next = Next::Unscoped;
-    double scopedSince = -1.0, rewardSince = -1.0;
+    // The moments, in the order they come while the second stage is played.
+    struct Moment {
+        const char* file;
+        std::function<bool()> shows;   // the moment is on screen
+        double holdSeconds;            // for this long before the shot
+        bool holdsPlayer;              // the player waits while it is taken
+    };
+    const auto onSecondStage = [] {
+        const StageBehaviour* stage = StageBehaviour::Get();
+        return stage && GameBehaviour::GetStageNumber(false) == 2 && !SceneChanger::Current();
+    };
+    const Moment moments[] = {
+        {"stage.png", [&] { return onSecondStage() && StageBehaviour::Get()->Since() >= 1.0f; }, 0.0, true},
+        {"scope.png", [&] { return onSecondStage() && InterfaceEventListener::IsScope(); }, 0.4, false},
+        {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
+        {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
+        {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
+    };
+    size_t next = 0;
+    double since = -1.0;
     std::vector<double> stageFrames;
     using Clock = std::chrono::steady_clock;
-    while (next != Next::Done) {
+    while (next < std::size(moments)) {
         if (Time::unscaledTimeAsDouble > kGiveUpSeconds) {
-            Log::Error("screenshots: gave up waiting, %s", player.Describe().c_str());
+            Log::Error("screenshots: gave up waiting for %s, %s", moments[next].file, player.Describe().c_str());
             break;
         }
+        const Moment& moment = moments[next];
+        const bool shows = moment.shows();
+        if (!shows) since = -1.0;
+        else if (since < 0.0) since = Time::unscaledTimeAsDouble;
+        if (shows && Time::unscaledTimeAsDouble - since >= moment.holdSeconds) {
+            if (!runner.Screenshot(out + "/" + moment.file)) return 1;
+            ++next;
+            since = -1.0;
+            continue;
+        }
+        if (!(shows && moment.holdsPlayer)) player.Think();
         const StageBehaviour* stage = StageBehaviour::Get();
         const bool reward = ViewRewardLegacy::Is();
-        if (next == Next::Unscoped && stage && stage->Since() >= 1.0f && !InterfaceEventListener::IsScope()) {
-            if (!runner.Screenshot(out + "/stage1-unscoped.png")) return 1;
-            next = Next::Scoped;
-        }
-        if (next == Next::Scoped && InterfaceEventListener::IsScope()) {
-            if (scopedSince < 0.0) scopedSince = Time::unscaledTimeAsDouble;
-            if (Time::unscaledTimeAsDouble - scopedSince >= 0.4) {
-                if (!runner.Screenshot(out + "/stage1-scoped.png")) return 1;
-                next = Next::Reward;
-            }
-        }
-        if (next == Next::Reward && reward) {
-            if (rewardSince < 0.0) rewardSince = Time::unscaledTimeAsDouble;
-            if (Time::unscaledTimeAsDouble - rewardSince >= 1.5) {
-                if (!runner.Screenshot(out + "/stage1-reward.png")) return 1;
-                next = Next::Done;
-            }
-        }
-        // The reward view is held until its shot is taken.
-        if (!(next == Next::Reward && reward)) player.Think();
         const auto start = Clock::now();
         runner.Frame();
         if (stage && !reward) stageFrames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -152,5 +169,5 @@ int main(int argc, char** argv) {
                     *std::max_element(stageFrames.begin(), stageFrames.end()));
     }
     runner.Input().Detach(relay);
-    return next == Next::Done ? 0 : 1;
+    return next == std::size(moments) ? 0 : 1;
 }

@@ -31,9 +31,9 @@ void AdOverlay::Draw(CanvasPainter& painter, int width, int height) {
     painter.Begin(width, height);
     painter.FillRect({0, 0, w, h}, {0.08f, 0.08f, 0.1f, 1.0f});
     painter.DrawText("AD", {0, h * 0.5f, w, h * 0.25f}, large, true, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
-    const std::string kind = ad.rewarded ? "Rewarded video" : "Interstitial";
-    painter.DrawText(ad.placementName.empty() ? kind : kind + " - " + ad.placementName, {0, h * 0.42f, w, h * 0.08f},
-                     small, false, {0.8f, 0.8f, 0.8f, 1}, TextAnchor::MiddleCenter);
+    // What a player would see: the kind of advert, never the game's placement names.
+    painter.DrawText(ad.rewarded ? "Video" : "Advert", {0, h * 0.42f, w, h * 0.08f}, small, false, {0.8f, 0.8f, 0.8f, 1},
+                     TextAnchor::MiddleCenter);
     const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
     painter.DrawText(std::to_string(seconds), {0, h * 0.3f, w, h * 0.12f}, large / 2, true, {1, 0.85f, 0.3f, 1},
                      TextAnchor::MiddleCenter);

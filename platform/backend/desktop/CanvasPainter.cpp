@@ -117,11 +117,23 @@ void CanvasPainter::Begin(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void CanvasPainter::DrawCanvases(int width, int height) {
-    Begin(width, height);
+void CanvasPainter::DrawCanvases(int width, int height, const Camera* camera, const std::vector<Camera*>& drawn) {
+    const auto drawnBy = [&](const Canvas& canvas) -> const Camera* {
+        switch (canvas.renderMode) {
+            case RenderMode::ScreenSpaceOverlay: return nullptr;
+            case RenderMode::ScreenSpaceCamera: {
+                const Camera* own = canvas.worldCamera.Get();
+                return std::find(drawn.begin(), drawn.end(), own) != drawn.end() ? own : nullptr;
+            }
+            case RenderMode::WorldSpace: return canvas.worldCamera ? canvas.worldCamera.Get() : Camera::main();
+        }
+        return nullptr;
+    };
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Canvas::ActiveCanvases())
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
+        if (canvas->isRootCanvas() && drawnBy(*canvas) == camera) roots.push_back(canvas);
+    if (roots.empty()) return;
+    Begin(width, height);
     // World-space canvases, then camera-space ones, then overlays; within each
     // group by sorting order, then in activation order.
     const auto group = [](const Canvas* canvas) {

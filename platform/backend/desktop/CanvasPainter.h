@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class Camera;
 class Canvas;
 class GlTargets;
 class Graphic;
@@ -35,8 +36,12 @@ public:
 
     // Needs a current context; false with the reason when the shaders do not build.
     bool Open(TextPainter& textPainter, GlTargets& glTargets, std::string& error);
-    // Draws every active root canvas onto the bound target of `width` x `height` pixels.
-    void DrawCanvases(int width, int height);
+    // Draws, onto the bound target of `width` x `height` pixels, the active root canvases
+    // that `camera` draws: the camera-space canvases it is the camera of and the world-space
+    // ones it sees (a world canvas without a camera is seen by the main camera). Without a
+    // camera: the overlays and the camera canvases none of `drawn` draws. So a camera drawn
+    // later (a higher depth) covers the canvases of the cameras before it.
+    void DrawCanvases(int width, int height, const Camera* camera, const std::vector<Camera*>& drawn);
 
     // Pixel-space drawing on the bound target (origin at the bottom left), after Begin.
     void Begin(int width, int height);

@@ -83,9 +83,17 @@ void DesktopRenderer::Render() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+    // Each camera draws its scene, then the canvases it is the camera of, so a later
+    // camera (the bullet camera) covers what the cameras before it drew.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* camera : cameras) {
+        DrawCamera(*camera);
+        if (camera->targetTexture) continue;
+        targets.BindScreen(Screen::width, Screen::height);
+        canvases.DrawCanvases(Screen::width, Screen::height, camera, cameras);
+    }
     targets.BindScreen(Screen::width, Screen::height);
-    canvases.DrawCanvases(Screen::width, Screen::height);
+    canvases.DrawCanvases(Screen::width, Screen::height, nullptr, cameras);
     AdOverlay::Draw(canvases, Screen::width, Screen::height);
     glDisable(GL_SCISSOR_TEST);
     targets.Prune();

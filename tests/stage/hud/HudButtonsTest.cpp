@@ -101,6 +101,7 @@ class HudButtonPress : public HudButtonsTest, public testing::WithParamInterface
 TEST_P(HudButtonPress, IsTheButtonsAndNeverRaisesTheScopeOrFires) {
     GameObject* button = (Hud().*GetParam().widget).Get();
     ASSERT_NE(button, nullptr);
+    HUD::PlayView(true);   // the play layer holds the hint
     button->SetActive(true);
     game->RunFrames(1);
     Tap(*button);
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HudButtonPress, testing::ValuesIn(buttonCases)
 TEST_F(HudButtonsTest, CancelWhileScopedLowersTheRifleWithoutAShotAndOtherwiseDoesNothing) {
     GameObject& cancel = *Hud().m_shoot_cancel;
     // Not scoped: the button takes the press and nothing happens.
-    cancel.SetActive(true);
+    HUD::PlayView(true);
+    HUD::ShootCancel(true);
     game->RunFrames(1);
     Tap(cancel);
     EXPECT_FALSE(HUD::IsScope());

@@ -204,7 +204,7 @@ TEST_F(HudContentTest, TheMainUiLoadsWithEveryWidgetOfTheHudSetAndNoWarning) {
     EXPECT_NE(hud->m_preview->m_image.Get(), nullptr);
     EXPECT_NE(hud->m_timer->GetComponentInChildren<TextBehaviour>(true), nullptr);
     EXPECT_NE(hud->m_alert->GetComponent<Text>(), nullptr);
-    EXPECT_NE(hud->m_bullets->GetComponent<Text>(), nullptr);
+    EXPECT_NE(hud->m_bullets->GetComponentInChildren<Text>(true), nullptr);
     EXPECT_NE(hud->m_score->GetComponent<Text>(), nullptr);
     EXPECT_NE(hud->m_gold->GetComponentInChildren<Text>(true), nullptr);
     EXPECT_NE(hud->m_metacoinbehaviour->GetComponentInChildren<Text>(true), nullptr);

@@ -1,6 +1,8 @@
 #include "platform/backend/desktop/DesktopRunner.h"
 
 #include "framework/components/UserInterface.h"
+#include "framework/ui/ViewConfig.h"
+#include "modes/camp/CampBehaviour.h"
 #include "platform/backend/desktop/AdOverlay.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -8,12 +10,14 @@
 #include "platform/loop/Application.h"
 #include "platform/loop/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
 #include "tests/platform/backend/WindowTestSupport.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -112,6 +116,45 @@ TEST_F(DesktopRunnerTest, ThePlayerPressesOnTheShootStartAndLooksThroughTheScope
     EXPECT_GT(ChangedShare(unscoped, scoped, ScreenRectOf(*scope)), 0.3f);
     Mouse(*point, false);
     RunFrames(2);
+}
+
+TEST_F(DesktopRunnerTest, TheMouseOnSettingsAndCampOpensTheirViewsNotTheScope) {
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const StageBehaviour* stage = StageBehaviour::Get();
+            return stage && stage->Since() > 1.5f && UserInterface::Is();
+        },
+        900))
+        << "the first stage did not come up";
+    // The first level holds them back; a later level shows them where they are.
+    InterfaceEventListener::Config(true);
+    InterfaceEventListener::Camp(true);
+    RunFrames(2);
+    const auto click = [&](GameObject& button) {
+        const std::optional<Vector2> point = ScriptedPlayer::ScreenPointOf(button);
+        ASSERT_TRUE(point.has_value());
+        ASSERT_TRUE(ScriptedPlayer::InFront(button, *point)) << button.name << " is covered";
+        const Vector2 middle = *point;
+        Mouse(middle, true);
+        RunFrames(2);
+        Mouse(middle, false);
+        RunFrames(2);
+    };
+
+    const std::vector<uint8_t> before = Frame();
+    click(*InterfaceEventListener::This->m_config);
+    EXPECT_FALSE(InterfaceEventListener::IsScope()) << "the press on the settings button raised the scope";
+    ViewConfig* settings = GameObject::FindObjectOfType<ViewConfig>();
+    ASSERT_NE(settings, nullptr) << "the settings view did not open";
+    RunFrames(2);
+    EXPECT_GT(ChangedShare(before, Frame(), ScreenRectOf(settings->gameObject())), 0.3f) << "the view is not seen";
+    settings->Release();
+    ASSERT_TRUE(RunUntil([] { return !GameObject::FindObjectOfType<ViewConfig>() && UserInterface::Is(); }, 120));
+
+    click(*InterfaceEventListener::This->m_camp);
+    EXPECT_FALSE(InterfaceEventListener::IsScope()) << "the press on the camp button raised the scope";
+    ASSERT_TRUE(RunUntil([] { return CampBehaviour::Is(); }, 600)) << "the camp did not open";
+    EXPECT_FALSE(InterfaceEventListener::IsScope());
 }
 
 TEST_F(DesktopRunnerTest, EscapeIsTheBackKey) {

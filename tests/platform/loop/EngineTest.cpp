@@ -81,10 +81,10 @@ TEST_F(EngineLoopTest, HeadlessDefaultsAreAnAndroidPortraitScreen) {
     EXPECT_EQ(Screen::width, 1080);
     EXPECT_EQ(Screen::height, 1920);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
-    Screen::SetResolution(0, -5);
+    game->SetScreen(0, -5);
     EXPECT_EQ(Screen::width, 1);
     EXPECT_EQ(Screen::height, 1);
-    Screen::SetResolution(1280, 720);
+    game->SetScreen(1280, 720);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
 }
 

@@ -52,7 +52,7 @@ class CameraView : public EngineTest, public testing::WithParamInterface<ViewCas
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::SetResolution(GetParam().screenWidth, GetParam().screenHeight);
+        game->SetScreen(GetParam().screenWidth, GetParam().screenHeight);
         GameObject& eye = GameObject::Create("Eye");
         eye.transform().SetPosition({1, 2, -10});
         eye.transform().SetEulerAngles({10, 30, 5});

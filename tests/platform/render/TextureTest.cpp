@@ -17,7 +17,7 @@ std::vector<int> PixelAt(const Texture& texture, int x, int y) {
 class TextureTest : public EngineTest {};
 
 TEST_F(TextureTest, AScreenReadIsOpaqueBlackAndStopsAtTheScreensEdge) {
-    Screen::SetResolution(640, 360);
+    game->SetScreen(640, 360);
     Texture2D texture(4, 4);
     std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{7});
     // The top-right corner of the screen: only its 2 x 2 pixels lie inside.

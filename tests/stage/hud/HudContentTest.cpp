@@ -112,7 +112,7 @@ protected:
     // Boots the game on a screen of that size, measured as the device service
     // measures it, and lets the screen-shape layout take its first frame.
     HUD* Boot(int width = 1080, int height = 1920) {
-        Screen::SetResolution(width, height);
+        game->SetScreen(width, height);
         DeviceManager::ScreenRatio = static_cast<float>(std::max(width, height)) / static_cast<float>(std::min(width, height));
         if (!BootUntilMainUI(*game)) return nullptr;
         game->RunFrames(2);

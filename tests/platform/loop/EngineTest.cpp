@@ -105,7 +105,7 @@ TEST_F(EngineLoopTest, DeadObjectsAreFreedOnceNoHandleHoldsThem) {
     Object::Destroy(&dropped);
     game->RunFrames(1);
     EXPECT_EQ(game->engine().GraveyardSize(), 1u);
-    EXPECT_EQ(handle->name, "Kept") << "a dead object's memory stays while a handle holds it";
+    EXPECT_EQ(handle.Raw()->name, "Kept") << "a dead object's memory stays while a handle holds it";
     handle.Reset();
     game->RunFrames(1);
     EXPECT_EQ(game->engine().GraveyardSize(), 0u);

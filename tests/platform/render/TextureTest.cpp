@@ -1,6 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include "platform/content/ResourceCache.h"
 #include "platform/loop/Screen.h"
 #include "platform/testing/TestEngine.h"
 
@@ -32,7 +31,7 @@ TEST_F(TextureTest, AScreenReadIsOpaqueBlackAndStopsAtTheScreensEdge) {
 }
 
 TEST_F(TextureTest, ReadPixelsCopiesTheActiveRenderTexture) {
-    RenderTexture* source = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(3, 2));
+    RenderTexture* source = RenderTexture::Create(3, 2, 24, "Source");
     for (size_t i = 0; i < source->pixels.size(); ++i) source->pixels[i] = static_cast<uint8_t>(i);
     RenderTexture::active = source;
     Texture2D texture(4, 4, TextureFormat::RGBA32, false);
@@ -54,7 +53,7 @@ TEST_F(TextureTest, AnActiveRenderTextureThatIsGoneReadsAsTheScreen) {
     texture.ReadPixels(0, 0, 1, 1, 0, 0);
     EXPECT_THAT(PixelAt(texture, 0, 0), testing::ElementsAre(0, 0, 0, 255));
 
-    RenderTexture::active = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(2, 2));
+    RenderTexture::active = RenderTexture::Create(2, 2, 24, "Target");
     game->Restart();
     EXPECT_FALSE(RenderTexture::active) << "a new run draws on the screen";
 }

@@ -327,6 +327,8 @@ struct ShapeCase {
 const ShapeCase shapes[] = {
     {"Standard", 1080, 1920}, {"Galaxy", 1080, 2340}, {"GalaxyTab", 1200, 1920}, {"Ipad", 1536, 2048}};
 
+void PrintTo(const ShapeCase& row, std::ostream* os) { *os << row.name; }
+
 class HudLayoutTest : public HudContentTest, public testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(HudLayoutTest, EveryWidgetShownLiesOnTheScreenAndTheMenuButtonsAndTheCrosshairStayClear) {

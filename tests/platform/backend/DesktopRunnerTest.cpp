@@ -41,14 +41,17 @@ namespace {
 
 // A display for the window: the one named by the environment, else a virtual one
 // started for these tests when Xvfb is installed. Software drawing either way, and
-// a silent sound device.
+// a silent sound device. Only a machine with neither a display nor Xvfb skips the
+// window tests; where Xvfb is installed (as in CI) a display that does not come up
+// is a failure.
 class Display {
 public:
     static Display& Get() {
         static Display display;
         return display;
     }
-    [[nodiscard]] bool Usable() const { return usable; }
+    enum class State { Usable, Absent, Broken };
+    [[nodiscard]] State Availability() const { return state; }
     [[nodiscard]] const std::string& Why() const { return why; }
 
     ~Display() {
@@ -66,14 +69,16 @@ private:
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (DesktopWindow::DisplayNamed()) {
-            usable = true;
+            state = State::Usable;
             return;
         }
         const std::string xvfb = FindProgram("Xvfb");
         if (xvfb.empty()) {
+            state = State::Absent;
             why = "no display (DISPLAY is unset) and no Xvfb to start one";
             return;
         }
+        state = State::Broken;
         const int number = 70 + static_cast<int>(getpid() % 200);
         const std::string name = ":" + std::to_string(number);
         std::vector<std::string> arguments{xvfb, name, "-screen", "0", "1280x1400x24", "-nolisten", "tcp"};
@@ -92,7 +97,7 @@ private:
             return;
         }
         setenv("DISPLAY", name.c_str(), 1);
-        usable = true;
+        state = State::Usable;
     }
     static std::string FindProgram(const std::string& program) {
         const char* path = std::getenv("PATH");
@@ -107,7 +112,7 @@ private:
         return {};
     }
 
-    bool usable = false;
+    State state = State::Broken;
     std::string why;
     pid_t server = 0;
 };
@@ -116,7 +121,11 @@ private:
 class DesktopRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Display::Get().Usable()) GTEST_SKIP() << "the window cannot open here: " << Display::Get().Why();
+        switch (Display::Get().Availability()) {
+            case Display::State::Usable: break;
+            case Display::State::Absent: GTEST_SKIP() << "the window cannot open here: " << Display::Get().Why();
+            case Display::State::Broken: FAIL() << "Xvfb is installed but no display came up: " << Display::Get().Why();
+        }
         data = std::filesystem::temp_directory_path() / ("sniper-desktop-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         setenv("SNIPER_PREFS_FILE", (data / "prefs.sqlite").c_str(), 1);

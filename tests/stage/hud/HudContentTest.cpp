@@ -9,6 +9,7 @@
 #include "meta/economy/MetaCoinBehaviour.h"
 #include "meta/economy/uiGold.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
@@ -57,8 +58,8 @@ struct Box {
 };
 
 std::string Describe(const Box& box) {
-    return "[" + std::to_string(box.x0) + ", " + std::to_string(box.y0) + " .. " + std::to_string(box.x1) + ", " +
-           std::to_string(box.y1) + "]";
+    return Format("[%f, %f .. %f, %f]", static_cast<double>(box.x0), static_cast<double>(box.y0),
+                  static_cast<double>(box.x1), static_cast<double>(box.y1));
 }
 
 std::string PathOf(const GameObject& object) {

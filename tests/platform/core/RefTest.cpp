@@ -37,8 +37,8 @@ TEST_F(RefTest, ACallThroughADeadHandleStopsTheCheckedBuildNamingTheObject) {
     EXPECT_DEATH((void)(*place).childCount(), "call through a dead handle to Transform \\[Doomed\\]");
 #else
     // Elsewhere the call reaches valid memory, and engine operations do nothing.
-    handle->SetActive(true);
-    EXPECT_FALSE(handle->activeSelf());
+    handle->SetActive(false);
+    EXPECT_TRUE(handle->activeSelf());
 #endif
 }
 

@@ -4,8 +4,8 @@
 // frame time. Inside OnPhysicsStep deltaTime reads fixedDeltaTime.
 //
 // The clocks and the frame count are read-only to the game: they are references to
-// the engine's own values, which only the frame loop (and the test engine) write.
-// The time scale is the game's to set.
+// the engine's own values, which only the frame loop writes (tests move them by
+// stepping frames). The time scale is the game's to set.
 
 // The values behind Time; the one instance is Time's own.
 struct TimeClocks {
@@ -43,6 +43,5 @@ public:
 
 private:
     friend class Engine;
-    friend class TestEngine;
     static void Reset();
 };

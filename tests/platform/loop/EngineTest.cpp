@@ -10,6 +10,7 @@
 #include "tests/platform/RecordingComponents.h"
 
 #include <gmock/gmock.h>
+#include <type_traits>
 
 namespace {
 
@@ -74,6 +75,16 @@ TEST_F(EngineLoopTest, BehavioursRunInCreationOrderAndTheGuiPassRunsHeadless) {
     EXPECT_EQ(disabled->guiPasses, 2) << "no GUI pass while disabled";
     EXPECT_EQ(disabled->ticks, 2);
 }
+
+// The game reads the engine's clocks, frame count and screen size but cannot assign
+// them; the time scale and the sleep timeout are its own to set.
+static_assert(!std::is_assignable_v<decltype((Time::time)), float>);
+static_assert(!std::is_assignable_v<decltype((Time::deltaTime)), float>);
+static_assert(!std::is_assignable_v<decltype((Time::frameCount)), long long>);
+static_assert(!std::is_assignable_v<decltype((Screen::width)), int>);
+static_assert(!std::is_assignable_v<decltype((Screen::dpi)), float>);
+static_assert(std::is_assignable_v<decltype((Time::timeScale)), float>);
+static_assert(std::is_assignable_v<decltype((Screen::sleepTimeout)), int>);
 
 TEST_F(EngineLoopTest, HeadlessDefaultsAreAnAndroidPortraitScreen) {
     EXPECT_EQ(Application::platform, RuntimePlatform::Android);

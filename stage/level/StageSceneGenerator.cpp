@@ -13,8 +13,6 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +20,6 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <string_view>
 #include <utility>
 
 void StageRecipe::Area::Describe(RecordFields<Area>& fields) { fields.Add("min", &Area::min).Add("max", &Area::max); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when missing.
-# Runs apt-get as root, or through sudo.
+# Says which packages and how before it runs apt-get, as root or through sudo.
 set -euo pipefail
 
 packages=(
@@ -19,14 +19,16 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+echo "setup: these Debian packages are missing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   run=()
+  echo "setup: installing them with apt-get"
 elif command -v sudo >/dev/null 2>&1; then
   run=(sudo)
+  echo "setup: installing them with sudo apt-get; sudo may ask for your password"
 else
-  echo "setup: missing packages ${missing[*]}; run as root or install sudo" >&2
+  echo "setup: run this as root or install sudo to install them" >&2
   exit 1
 fi
-echo "setup: installing ${missing[*]}"
 "${run[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -122,7 +122,7 @@ Transform* LibraryBase::Create(Transform* parent, Vector3 position, Vector3 angl
 
 Material* LibraryBase::Instance(const Material* material) {
     if (!material || !Engine::Exists()) return nullptr;
-    return Engine::Current().Resources().Adopt(std::make_unique<Material>(*material));
+    return Material::Create(*material, material->name);
 }
 
 bool LibraryBase::IsDefaulUIMaterial(const Material* material) {

@@ -1,16 +1,24 @@
 #pragma once
 // Ref<T>: the game's non-owning handle to an engine object and the engine's null
 // test. `if (ref)` is false for an empty handle and for an object whose
-// destruction has been carried out. Holding a dead handle is safe; calling through
-// it reaches an object that is dead but whose memory is still valid, and engine
-// operations on a dead object do nothing.
+// destruction has been carried out. Holding a dead handle is safe. Calling through
+// it (`->`, `*`) is a fault of the caller, who should have tested the handle: the
+// sanitizer build (SNIPER_CHECK_REFS) stops there with an error naming the object
+// and a stack trace; other builds reach an object that is dead but whose memory is
+// still valid, where engine operations do nothing.
 
 #include "platform/core/Object.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+
+#ifdef SNIPER_CHECK_REFS
+// Logs the call through a dead handle (the object's type and name) with a stack
+// trace, then aborts.
+[[noreturn]] void ReportDeadRef(const ObjectLife& life, const std::type_info& type);
+#endif
 
 template <class T>
 class Ref {
@@ -27,8 +35,14 @@ public:
     explicit operator bool() const { return ptr && life && life->alive; }
     // The object while it is alive, else null.
     [[nodiscard]] T* Get() const { return *this ? ptr : nullptr; }
-    T* operator->() const { return ptr; }
-    T& operator*() const { return *ptr; }
+    T* operator->() const {
+        CheckAlive();
+        return ptr;
+    }
+    T& operator*() const {
+        CheckAlive();
+        return *ptr;
+    }
 
     // The object even when dead (memory valid while this handle lives); null when empty.
     [[nodiscard]] T* Raw() const { return ptr; }
@@ -53,11 +67,12 @@ public:
     bool operator==(const T* other) const { return other ? Get() == other : !*this; }
 
 private:
+    void CheckAlive() const {
+#ifdef SNIPER_CHECK_REFS
+        if (ptr && !life->alive) ReportDeadRef(*life, typeid(T));
+#endif
+    }
+
     std::shared_ptr<ObjectLife> life;
     T* ptr = nullptr;
-};
-
-template <class T>
-struct std::hash<Ref<T>> {
-    size_t operator()(const Ref<T>& ref) const { return std::hash<const void*>()(ref.Raw()); }
 };

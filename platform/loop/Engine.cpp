@@ -95,14 +95,15 @@ void Engine::Step(float frameSeconds) {
     if (shutDown) return;
     // 1. Time.
     if (frameSeconds < 0.0f) frameSeconds = 0.0f;
-    Time::unscaledDeltaTime = frameSeconds;
-    Time::deltaTime = std::min(frameSeconds, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.0f);
-    Time::timeAsDouble += Time::deltaTime;
-    Time::time = static_cast<float>(Time::timeAsDouble);
-    Time::unscaledTimeAsDouble += frameSeconds;
-    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
-    Time::realtimeSinceStartup = Time::unscaledTime;
-    ++Time::frameCount;
+    TimeClocks& clocks = Time::clocks;
+    clocks.unscaledDeltaTime = frameSeconds;
+    clocks.deltaTime = std::min(frameSeconds, clocks.maximumDeltaTime) * std::max(Time::timeScale, 0.0f);
+    clocks.timeAsDouble += clocks.deltaTime;
+    clocks.time = static_cast<float>(clocks.timeAsDouble);
+    clocks.unscaledTimeAsDouble += frameSeconds;
+    clocks.unscaledTime = static_cast<float>(clocks.unscaledTimeAsDouble);
+    clocks.realtimeSinceStartup = clocks.unscaledTime;
+    ++clocks.frameCount;
 
     // 2. Input.
     for (EngineSystem* system : systems) system->ReadInput();
@@ -143,15 +144,15 @@ void Engine::RunFixedSteps() {
     const float frameDelta = Time::deltaTime;
     while (fixedClock + Time::fixedDeltaTime <= Time::timeAsDouble + 1e-9) {
         fixedClock += Time::fixedDeltaTime;
-        Time::fixedTime = static_cast<float>(fixedClock);
-        Time::deltaTime = Time::fixedDeltaTime;
+        Time::clocks.fixedTime = static_cast<float>(fixedClock);
+        Time::clocks.deltaTime = Time::fixedDeltaTime;
         ForEachLiveBehaviour([](Behaviour& behaviour) {
             if (Runs(behaviour)) behaviour.OnPhysicsStep();
         });
         for (EngineSystem* system : systems) system->PhysicsStep(Time::fixedDeltaTime);
         routines->ResumePhysics();
     }
-    Time::deltaTime = frameDelta;
+    Time::clocks.deltaTime = frameDelta;
 }
 
 void Engine::BeginAndTick() {

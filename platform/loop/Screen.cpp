@@ -1,17 +1,15 @@
 #include "platform/loop/Screen.h"
 
 ScreenOrientation Screen::orientation() {
-    return width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    return shape.width > shape.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
 void Screen::SetResolution(int newWidth, int newHeight) {
-    width = newWidth < 1 ? 1 : newWidth;
-    height = newHeight < 1 ? 1 : newHeight;
+    shape.width = newWidth < 1 ? 1 : newWidth;
+    shape.height = newHeight < 1 ? 1 : newHeight;
 }
 
 void Screen::Reset() {
-    width = 1080;
-    height = 1920;
-    dpi = 420.0f;
+    shape = ScreenShape{};
     sleepTimeout = SleepTimeout::SystemSetting;
 }

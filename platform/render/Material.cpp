@@ -1,5 +1,30 @@
 #include "platform/render/Material.h"
 
+#include "platform/content/ResourceCache.h"
+#include "platform/loop/Engine.h"
+
+#include <cassert>
+#include <memory>
+
+namespace {
+
+Material* Keep(std::unique_ptr<Material> made, std::string name) {
+    assert(Engine::Exists() && "materials are made while an engine runs");
+    if (!Engine::Exists()) return nullptr;
+    made->name = std::move(name);
+    return Engine::Current().Resources().Adopt(std::move(made));
+}
+
+}  // namespace
+
+Material* Material::Create(std::string shader, std::string name) {
+    return Keep(std::make_unique<Material>(std::move(shader)), std::move(name));
+}
+
+Material* Material::Create(const Material& source, std::string name) {
+    return Keep(std::make_unique<Material>(source), std::move(name));
+}
+
 Material::Material(const Material& other)
     : Object(), name(other.name), shader(other.shader), color(other.color), colors(other.colors),
       floats(other.floats), textures(other.textures) {}

@@ -13,6 +13,14 @@ class Texture;
 
 class Material final : public Object {
 public:
+    // A material made at run time, kept by the running engine until it is released
+    // as unused (Resources::UnloadUnusedAssets, when no handle refers to it) or the
+    // engine ends. Null when no engine runs.
+    static Material* Create(std::string shader, std::string name);
+    // A copy of `source` (its shader and every property) under its own name, kept
+    // the same way.
+    static Material* Create(const Material& source, std::string name);
+
     explicit Material(std::string shader = "Standard") : shader(std::move(shader)) {}
     Material(const Material& other);
 

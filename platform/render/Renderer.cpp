@@ -1,9 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/ResourceCache.h"
 #include "platform/content/TextFiles.h"
-#include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Transform.h"
 
@@ -51,9 +49,7 @@ Material* Renderer::OwnMaterial(size_t slot) {
     std::erase_if(ownCopies, [](const Ref<Material>& copy) { return !copy; });
     if (std::find(ownCopies.begin(), ownCopies.end(), Ref<Material>(shared)) != ownCopies.end()) return shared;
     // The copy is kept by the resource cache, released once nothing refers to it.
-    auto made = std::make_unique<Material>(*shared);
-    made->name = shared->name + " (Instance)";
-    Material* copy = Engine::Current().Resources().Adopt(std::move(made));
+    Material* copy = Material::Create(*shared, shared->name + " (Instance)");
     ownCopies.emplace_back(copy);
     sharedMaterials[slot] = copy;
     return copy;

@@ -3,10 +3,12 @@
 #include "platform/content/ResourceCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/render/PngFile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +64,14 @@ const bool pngKind = ResourceCache::RegisterFileKind(
     });
 
 }  // namespace
+
+RenderTexture* RenderTexture::Create(int width, int height, int depth, std::string name) {
+    assert(Engine::Exists() && "render textures are made while an engine runs");
+    if (!Engine::Exists()) return nullptr;
+    auto made = std::make_unique<RenderTexture>(width, height, depth);
+    made->name = std::move(name);
+    return Engine::Current().Resources().Adopt(std::move(made));
+}
 
 Texture::Texture(int width, int height)
     : pixelWidth(std::max(width, 1)), pixelHeight(std::max(height, 1)) {

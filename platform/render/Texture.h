@@ -59,6 +59,10 @@ public:
 
 class RenderTexture final : public Texture {
 public:
+    // A render texture made at run time, kept by the running engine until it is
+    // released as unused or the engine ends. Null when no engine runs.
+    static RenderTexture* Create(int width, int height, int depth, std::string name);
+
     // `depth`: bits of the depth buffer (0 for none).
     RenderTexture(int width, int height, int depth = 24) : Texture(width, height), depth(depth) {}
 

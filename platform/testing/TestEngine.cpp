@@ -1,6 +1,7 @@
 #include "platform/testing/TestEngine.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/loop/Screen.h"
 
 #include <atomic>
 #include <filesystem>
@@ -83,6 +84,15 @@ void TestEngine::Restart() {
     input.Clear();
     StartEngine();
 }
+
+void TestEngine::SetScreen(int width, int height) { Screen::SetResolution(width, height); }
+
+void TestEngine::ForceScreenSize(int width, int height) {
+    Screen::shape.width = width;
+    Screen::shape.height = height;
+}
+
+void TestEngine::SetScreenDpi(float dpi) { Screen::shape.dpi = dpi; }
 
 void TestEngine::StartEngine() {
     running = std::make_unique<Engine>(settings);

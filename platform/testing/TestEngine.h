@@ -55,6 +55,12 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
     // Shuts the engine down and starts a new one on the same content and preference file.
     void Restart();
+    // The screen's size, raised to at least 1 x 1 as the engine keeps it; a restart
+    // sets it back to the settings' size.
+    void SetScreen(int width, int height);
+    // The size exactly as given, zero included: for guards against a screen not yet known.
+    void ForceScreenSize(int width, int height);
+    void SetScreenDpi(float dpi);
     [[nodiscard]] const std::string& PrefsPath() const { return prefsPath; }
     [[nodiscard]] const std::string& Folder() const { return folder; }
 

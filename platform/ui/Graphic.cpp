@@ -1,7 +1,6 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/ResourceCache.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
@@ -40,9 +39,7 @@ Material& Graphic::defaultGraphicMaterial() {
         return standalone;
     }
     if (!defaultMaterial) {
-        auto made = std::make_unique<Material>("UI/Default");
-        made->name = "Default UI Material";
-        defaultMaterial = Engine::Current().Resources().Adopt(std::move(made));
+        defaultMaterial = Material::Create("UI/Default", "Default UI Material");
     }
     return *defaultMaterial;
 }

@@ -37,7 +37,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunReset.h"
-#include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -45,6 +44,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
+#include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/aim/HintController.h"
 #include "stage/aim/ScopeFloating.h"
@@ -53,7 +53,6 @@
 #include "stage/hud/WantedBehaviour.h"
 #include "stage/level/BulletMaterialBehaviour.h"
 #include "stage/level/FerrisWheel_Rotation.h"
-#include "stage/level/LAYER.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/level/StageScene.h"
 #include "stage/level/TakeBehaviour.h"
@@ -78,16 +77,6 @@ namespace {
 using HUD = InterfaceEventListener;
 
 const bool reset = RunReset::Register([] { PlayerController::This.Reset(); });
-
-int ShotLayers() { return (1 << LAYER::TARGET) | (1 << LAYER::FIELD); }
-
-Vector2 ScreenCentre() { return {static_cast<float>(Screen::width / 2), static_cast<float>(Screen::height / 2)}; }
-
-// Whether the Tap-to-Play prompt is up; no HUD means no prompt.
-bool TapToPlayActive() {
-    const GameObject* prompt = HUD::GetTapToPlay();
-    return prompt && prompt->activeInHierarchy();
-}
 
 // Whether a tournament's stage already answers its success test.
 bool TournamentWon(StageBehaviour& stage) { return CGame::IsTournament() && stage.IsSuccess(); }
@@ -224,7 +213,7 @@ bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch
         const float reach = main->Distance();
         ::Ray ray = main->GetRay(point);
         RaycastHit hit;
-        const float distance = Physics::Raycast(ray, hit, reach, ShotLayers()) ? hit.distance : 0.0f;
+        const float distance = CentreRay::Cast(ray, reach, hit) ? hit.distance : 0.0f;
         if (!CGame::IsHardLevel()) {
             // The aim starts no lower than a floor, so that a thumb near the bottom of
             // the screen does not aim into the ground in front of the player.
@@ -239,7 +228,7 @@ bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch
         RaycastHit onBoundary;
         if (const Collider* boundary = StageBehaviour::Boundary(); boundary && boundary->Raycast(ray, onBoundary, reach)) {
             aim = TouchStart(onBoundary.point, 1.0f);
-        } else if (Physics::Raycast(ray, hit, reach, ShotLayers())) {
+        } else if (CentreRay::Cast(ray, reach, hit)) {
             if (::Transform* raw = main->GetRawCameraTransform()) raw->LookAt(hit.point, Vector3(0.0f, 1.0f, 0.0f));
         }
     }
@@ -252,7 +241,7 @@ bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch
         if (!(stage->IsBossLevel() && WantedBehaviour::Is())) HUD::ShootCancel(true);
         if (main) main->FieldOfView().ON(GetRangeZoom().min, 1.0f);
         HUD::SnipeScope(false);
-    } else if (!scope && !TapToPlayActive() && main && !main->FieldOfView().IsInAction() && !RigMoving(*main) &&
+    } else if (!scope && !HUD::IsTapToPlay() && main && !main->FieldOfView().IsInAction() && !RigMoving(*main) &&
                !PlayerBehaviour::IsMinigun()) {
         HUD::SnipeScope2();
     }
@@ -279,7 +268,7 @@ bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch
         }
         if (PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get()) avatar->OnScope();
     }
-    if (!TapToPlayActive() && rig->IsScope()) stage->OnAiming(shootStart);
+    if (!HUD::IsTapToPlay() && rig->IsScope()) stage->OnAiming(shootStart);
     PlayStart(shootStart);
     return true;
 }
@@ -307,7 +296,7 @@ void PlayerController::PlayStart(bool PlayerInactive) {
         HUD::Score(true);
     }
     // The level's first tap reports its start, once per stage index.
-    if (TapToPlayActive() && (CGame::IsNormal() || CGame::IsMinigame()) &&
+    if (HUD::IsTapToPlay() && (CGame::IsNormal() || CGame::IsMinigame()) &&
         GameBehaviour::preLevelIndex != GameBehaviour::GetStageIndex(false))
         Analytics::Event(ANALYTICS_EVENT::START);
     if (const GameObject* prompt = HUD::GetTapToPlay(); prompt && prompt->activeSelf()) {
@@ -352,7 +341,7 @@ bool PlayerController::ONDRAG(Vector2 point, const std::shared_ptr<tagTouch>& to
     if (!CanTouch(touch, false)) return false;
     GameCamera* rig = GameCamera::This.Get();
     StageBehaviour* stage = StageBehaviour::Get();
-    if (rig->IsAction(false) || TapToPlayActive()) return false;
+    if (rig->IsAction(false) || HUD::IsTapToPlay()) return false;
     if (ABTest::Helicopter) {
         const GameObject* snipe = HUD::GetSnipeScreen();
         if (!snipe || !snipe->activeInHierarchy()) return false;
@@ -374,7 +363,7 @@ bool PlayerController::ONDRAG(Vector2 point, const std::shared_ptr<tagTouch>& to
     if (scope) {
         const float zoom = (GetRangeZoom().min - 5.0f) / 13.0f;
         sensitivity = std::clamp(weight * RangeZoomCurve.Evaluate(zoom), 0.001f, weight);
-        const Vector2 centre(static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f);
+        const Vector2 centre = CentreRay::Point();
         const float size = ScreenInterface::GetScreenSize();
         auto near = [&](Vector3 world, float power) {
             const Vector3 screen = camera->WorldToScreenPoint(world);
@@ -407,7 +396,7 @@ bool PlayerController::ONDRAG(Vector2 point, const std::shared_ptr<tagTouch>& to
     // The aim moves only while the centre ray stays on the stage's boundary.
     const Quaternion saved = pivot->localRotation;
     pivot->SetLocalEulerAngles(angles);
-    const ::Ray centreRay = main->GetRay(ScreenCentre());
+    const ::Ray centreRay = CentreRay::Of(*main);
     pivot->localRotation = saved;
     RaycastHit onBoundary;
     const Collider* boundary = StageBehaviour::Boundary();
@@ -418,7 +407,7 @@ bool PlayerController::ONDRAG(Vector2 point, const std::shared_ptr<tagTouch>& to
 
     // Remember the target under the crosshair for a release that comes just after.
     RaycastHit hit;
-    if (Physics::Raycast(centreRay, hit, main->Distance(), ShotLayers()) && InParents<TargetBehaviour>(hit)) {
+    if (CentreRay::Cast(centreRay, main->Distance(), hit) && InParents<TargetBehaviour>(hit)) {
         SnapHitInfo = hit;
         fSnapSince = Time::time;
     }
@@ -482,7 +471,7 @@ bool PlayerController::Shot() {
 
     // What was hit: the sniper camera's centre ray, or a target a drag crossed just now.
     RaycastHit hit;
-    const bool struck = snipe && Physics::Raycast(snipe->GetRay(ScreenCentre()), hit, snipe->Distance(), ShotLayers());
+    const bool struck = snipe && CentreRay::Cast(*snipe, hit);
     const bool snapped = SnapHitInfo.collider && Time::time - fSnapSince < fSnapTime;
     if (!struck) hit = RaycastHit{};
     const bool hitAnything = struck || snapped;
@@ -753,7 +742,7 @@ void PlayerController::funcPlayActive(Var wParam, Var lParam) {
     if (!stage || !stage->IsMinigame()) HUD::Home(true);
     if (ABTest::Helicopter)
         if (PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get()) {
-            if (!TapToPlayActive()) avatar->gameObject().SetActive(true);
+            if (!HUD::IsTapToPlay()) avatar->gameObject().SetActive(true);
             if (PlayerBehaviour::Lifes() >= 1) avatar->Hiding(true, true, false);
         }
     if (stage) stage->OnPlayerActive();

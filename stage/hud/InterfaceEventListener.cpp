@@ -25,7 +25,6 @@
 #include "platform/content/Resources.h"
 #include "platform/core/RunReset.h"
 #include "platform/input/Input.h"
-#include "platform/loop/Screen.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/CrossPromotion.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiOperations.h"
+#include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/aim/PlayerController.h"
 #include "stage/aim/ShootAlert.h"
@@ -44,7 +44,6 @@
 #include "stage/hud/TimerBehaviour.h"
 #include "stage/hud/WildTargetBehaviour.h"
 #include "stage/level/CinematicController.h"
-#include "stage/level/LAYER.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/player/PlayerCharacterBehaviour.h"
@@ -223,6 +222,8 @@ bool InterfaceEventListener::IsFailed() { return Shown(&HUD::m_FailedView); }
 
 GameObject* InterfaceEventListener::GetTapToPlay() { return WidgetOf(&HUD::m_tap_to_play); }
 
+bool InterfaceEventListener::IsTapToPlay() { return Shown(&HUD::m_tap_to_play); }
+
 GameObject* InterfaceEventListener::GetHardLevel() { return WidgetOf(&HUD::m_hard_level); }
 
 uiGold* InterfaceEventListener::GetGold() { return WidgetOf(&HUD::m_gold); }
@@ -368,13 +369,12 @@ void InterfaceEventListener::ShootStart(PointerEventData* eventdata) {
     controller->shootStart = true;
     (void)controller->ONTOUCHDOWN(eventdata->position,
                                   TouchInterface::GetTouch(eventdata->pointerId, static_cast<int>(eventdata->button)));
-    if (const GameObject* prompt = m_tap_to_play.Get(); prompt && prompt->activeInHierarchy()) return;
+    if (IsTapToPlay()) return;
 
     CameraBehaviour* rig = FrameworkBase::Camera();
     if (!rig) return;
-    const Vector2 centre(static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f);
     RaycastHit hit;
-    if (Physics::Raycast(rig->GetRay(centre), hit, rig->Distance(), (1 << LAYER::TARGET) | (1 << LAYER::FIELD)))
+    if (CentreRay::Cast(*rig, hit))
         if (GameCamera* game = GameCamera::This.Get()) game->AimLock(hit.point);
 }
 

@@ -144,6 +144,8 @@ public:
     [[nodiscard]] static bool IsSuccess();
     [[nodiscard]] static bool IsFailed();
     [[nodiscard]] static GameObject* GetTapToPlay();
+    // Whether the Tap-to-Play prompt is up; no HUD means no prompt.
+    [[nodiscard]] static bool IsTapToPlay();
     [[nodiscard]] static GameObject* GetHardLevel();
     [[nodiscard]] static uiGold* GetGold();
     [[nodiscard]] static StickBehaviour* GetHintCircle();

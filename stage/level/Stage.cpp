@@ -1,14 +1,11 @@
 #include "stage/level/Stage.h"
 
 #include "stage/level/GAME.h"
+#include "stage/level/StageSceneName.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
-
-constexpr std::array<const char*, 6> kMinigames = {"Shrink", "TargetBoard", "Mole", "ConveyorBelt", "Roulette",
-                                                   "DanceBalloon"};
 
 // The theme of each half-decade of rows (rows 1-5, 6-10, ...); row 1 is the tutorial.
 constexpr std::array<const char*, 20> kThemes = {"Desert", "Desert",   "City",  "Night",     "Toy",
@@ -53,15 +50,14 @@ std::string Stage::ThemeOf(int row) {
 }
 
 std::string Stage::MinigameOf(int row) {
-    return std::string("Mini_") + kMinigames[static_cast<size_t>((row / 5 - 1) % static_cast<int>(kMinigames.size()))] + "01";
+    constexpr auto& games = StageSceneName::Minigames;
+    const char* game = games[static_cast<size_t>((row / 5 - 1) % static_cast<int>(games.size()))];
+    return StageSceneName{.kind = StageSceneKind::Minigame, .number = 1, .word = game}.Text();
 }
 
 std::string Stage::SceneNameOf(int set, int row) {
     if (IsMinigameRow(row)) return MinigameOf(row);
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", row);
-    const std::string prefix = set == 0 ? "" : "Set" + std::to_string(set) + "_";
-    return prefix + "Stage" + number + "_" + ThemeOf(row);
+    return StageSceneName{.kind = StageSceneKind::StageRow, .set = set, .number = row, .word = ThemeOf(row)}.Text();
 }
 
 void Stage::Initialize() {

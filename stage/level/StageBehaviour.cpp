@@ -38,6 +38,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/aim/PlayerController.h"
 #include "stage/hud/DamageCircleController.h"
@@ -45,7 +46,6 @@
 #include "stage/hud/PreviewBehaviour.h"
 #include "stage/hud/ScavengerTargetCounter.h"
 #include "stage/hud/WildTargetBehaviour.h"
-#include "stage/level/LAYER.h"
 #include "stage/level/LossTimeController.h"
 #include "stage/level/TakeController.h"
 #include "stage/player/PlayerBehaviour.h"
@@ -82,12 +82,6 @@ std::optional<std::tm> ReadStamp(const std::string& text) {
     local.tm_isdst = -1;
     if (std::mktime(&local) == static_cast<std::time_t>(-1)) return std::nullopt;
     return local;
-}
-
-// Whether the HUD's Tap-to-Play prompt is up; no HUD means no prompt.
-bool TapToPlayActive() {
-    GameObject* prompt = InterfaceEventListener::GetTapToPlay();
-    return prompt && prompt->activeInHierarchy();
 }
 
 // Tweens the hint circle to a scale, when the circle exists and carries a scale tween.
@@ -334,7 +328,9 @@ void StageBehaviour::Fire() {
 
 bool StageBehaviour::IsExplore() { return !(BombardBehaviour::This && BombardBehaviour::IsAction()); }
 
-bool StageBehaviour::IsAllowShooting() { return Time::time - PlayerController::GetShootSince() > 0.25f; }
+bool StageBehaviour::IsAllowShooting() {
+    return Time::time - PlayerController::GetShootSince() > PlayerController::fShootCancelTime;
+}
 
 void StageBehaviour::OnStart(bool) {
     using HUD = InterfaceEventListener;
@@ -373,7 +369,7 @@ void StageBehaviour::OnStart(bool) {
 void StageBehaviour::OnAiming(bool shootStart) {
     if (CGame::AllowCombat()) InterfaceEventListener::CombatBullets(true);
     PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get();
-    if (ABTest::Wild && avatar && !TapToPlayActive()) {
+    if (ABTest::Wild && avatar && !InterfaceEventListener::IsTapToPlay()) {
         avatar->ShootPosition(true);
         MessageQueue::ON(Callback(avatar, &PlayerCharacterBehaviour::funcHide), avatar->fShotStandHideTime);
     }
@@ -385,15 +381,13 @@ void StageBehaviour::OnPlayerActive() {
     PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get();
     if (avatar) {
         avatar->gameObject().SetActive(true);
-        if (!TapToPlayActive() && PlayerBehaviour::Lifes() > 0) avatar->ShootPosition(false);
+        if (!InterfaceEventListener::IsTapToPlay() && PlayerBehaviour::Lifes() > 0) avatar->ShootPosition(false);
     }
     if (ABTest::Wild) {
-        if (!TapToPlayActive()) {
+        if (!InterfaceEventListener::IsTapToPlay()) {
             if (CameraBehaviour* rig = FrameworkBase::Camera()) {
-                const Vector2 centre(static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f);
                 RaycastHit hit;
-                const int layers = (1 << LAYER::TARGET) | (1 << LAYER::FIELD);
-                if (Physics::Raycast(rig->GetRay(centre), hit, rig->Distance(), layers))
+                if (CentreRay::Cast(*rig, hit))
                     if (GameCamera* game = GameCamera::This.Get()) game->AimLock(hit.point);
             }
             if (avatar) avatar->Show();

@@ -1,14 +1,10 @@
 #include "stage/level/StageDressing.h"
 
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/ResourceCache.h"
-#include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
-
-#include <memory>
 
 REGISTER_COMPONENT(StageDressing, Behaviour, FIELD(StageDressing, color));
 REGISTER_COMPONENT(StageSky, Behaviour, FIELD(StageSky, color));
@@ -16,10 +12,8 @@ REGISTER_COMPONENT(StageSky, Behaviour, FIELD(StageSky, color));
 void StageDressing::OnCreated() {
     const std::vector<Renderer*> renderers = gameObject().GetComponentsInChildren<Renderer>(true);
     if (renderers.empty()) return;
-    auto made = std::make_unique<Material>("Standard");
-    made->name = "Dressing";
-    made->color = color;
-    Material* dressing = Engine::Current().Resources().Adopt(std::move(made));
+    Material* dressing = Material::Create("Standard", "Dressing");
+    dressing->color = color;
     for (Renderer* renderer : renderers) renderer->SetSharedMaterial(Ref<Material>(dressing));
 }
 

@@ -13,8 +13,6 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +20,6 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <string_view>
 #include <utility>
 
 void StageRecipe::Area::Describe(RecordFields<Area>& fields) { fields.Add("min", &Area::min).Add("max", &Area::max); }
@@ -62,8 +59,6 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
 
 namespace {
 
-constexpr std::array<const char*, 6> kMinigames = {"Shrink", "TargetBoard", "Mole", "ConveyorBelt", "Roulette",
-                                                   "DanceBalloon"};
 constexpr const char* kRecipeFolder = "StageRecipes/";
 // The play controller with the gameplay camera rig and the rifle, placed at the
 // player's position of a stage.
@@ -138,32 +133,6 @@ const bool recipeKind = ResourceCache::RegisterKind(
 const bool install = RunReset::Register([] {
     if (Engine::Exists()) StageSceneGenerator::Install();
 });
-
-// Exactly two digits forming a number from 1 up.
-bool TwoDigitNumber(std::string_view text, int& number) {
-    if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-        !std::isdigit(static_cast<unsigned char>(text[1])))
-        return false;
-    number = (text[0] - '0') * 10 + (text[1] - '0');
-    return number >= 1;
-}
-
-// One or more digits (at most three), as a number.
-bool Digits(std::string_view text, int& number) {
-    if (text.empty() || text.size() > 3) return false;
-    number = 0;
-    for (const char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        number = number * 10 + (c - '0');
-    }
-    return true;
-}
-
-bool TakePrefix(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix)) return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
 
 // The targets of a stage row, from its set's row of the level table; false when that
 // row holds another scene.
@@ -375,51 +344,6 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
 
 }  // namespace
 
-std::optional<StageSceneName> StageSceneGenerator::Parse(const std::string& sceneName) {
-    const std::string lower = TextFiles::ToLower(sceneName);
-    std::string_view rest = lower;
-    StageSceneName name;
-    if (rest == "camp") {
-        name.kind = StageSceneKind::Camp;
-        return name;
-    }
-    const std::pair<std::string_view, StageSceneKind> numbered[] = {{"challenge", StageSceneKind::Challenge},
-                                                                    {"tournament", StageSceneKind::Tournament},
-                                                                    {"hardlevel", StageSceneKind::HardLevel}};
-    for (const auto& [word, kind] : numbered) {
-        std::string_view digits = rest;
-        if (TakePrefix(digits, word) && TwoDigitNumber(digits, name.number)) {
-            name.kind = kind;
-            return name;
-        }
-    }
-    if (TakePrefix(rest, "mini_")) {
-        for (const char* game : kMinigames) {
-            std::string_view digits = rest;
-            if (TakePrefix(digits, TextFiles::ToLower(game)) && TwoDigitNumber(digits, name.number)) {
-                name.kind = StageSceneKind::Minigame;
-                name.word = game;
-                return name;
-            }
-        }
-        return std::nullopt;
-    }
-    if (TakePrefix(rest, "set")) {
-        if (rest.size() < 2 || rest[0] < '1' || rest[0] > '3' || rest[1] != '_') return std::nullopt;
-        name.set = rest[0] - '0';
-        rest.remove_prefix(2);
-    }
-    if (!TakePrefix(rest, "stage")) return std::nullopt;
-    const size_t underscore = rest.find('_');
-    if (underscore == std::string_view::npos || underscore + 1 >= rest.size() ||
-        !Digits(rest.substr(0, underscore), name.number) || name.number < 1)
-        return std::nullopt;
-    name.kind = StageSceneKind::StageRow;
-    // The theme as the name spells it (recipe paths compare case-insensitively).
-    name.word = sceneName.substr(sceneName.size() - (rest.size() - underscore - 1));
-    return name;
-}
-
 std::string StageSceneGenerator::RecipePath(const StageSceneName& name) {
     switch (name.kind) {
         case StageSceneKind::StageRow: return kRecipeFolder + name.word;
@@ -433,7 +357,7 @@ std::string StageSceneGenerator::RecipePath(const StageSceneName& name) {
 }
 
 bool StageSceneGenerator::Generate(const std::string& sceneName, nlohmann::json& scene) {
-    const std::optional<StageSceneName> name = Parse(sceneName);
+    const std::optional<StageSceneName> name = StageSceneName::Parse(sceneName);
     if (!name) return false;
     int targets = 0;
     if (name->kind == StageSceneKind::StageRow && !RowTargets(*name, sceneName, targets)) return false;

@@ -24,6 +24,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "stage/level/StageSceneName.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -94,21 +95,8 @@ public:
     static void Describe(RecordFields<StageRecipe>& fields);
 };
 
-enum class StageSceneKind { StageRow, Minigame, Camp, Challenge, Tournament, HardLevel };
-
-// What a level scene's name says.
-struct StageSceneName {
-    StageSceneKind kind = StageSceneKind::StageRow;
-    int set = 0;         // the level set of a stage row (0 to 3)
-    int number = 0;      // the row of a stage, the number of a minigame, challenge, tournament or hard level
-    std::string word;    // the theme of a stage row, the game of a minigame
-};
-
 class StageSceneGenerator {
 public:
-    // The name's kind and numbers, read case-insensitively; nothing for a name of no
-    // level kind. Says nothing about whether the level table holds it.
-    [[nodiscard]] static std::optional<StageSceneName> Parse(const std::string& sceneName);
     // The resource path of the recipe a scene is made from ("StageRecipes/Desert").
     [[nodiscard]] static std::string RecipePath(const StageSceneName& name);
     // The scene source: the scene's content, or false for a name it does not know

@@ -17,7 +17,6 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
-#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterJoint.h"
@@ -257,9 +256,8 @@ void HumanBehaviour::CreatePreviewCamera(::Transform* target, Vector3 position) 
     place.LookAt(position, place.up());
 
     Camera& camera = holder.AddComponent<Camera>();
-    auto made = std::make_unique<RenderTexture>(static_cast<int>(widget->Width()), static_cast<int>(widget->Height()), 0);
-    made->name = "Preview";
-    RenderTexture* texture = Engine::Current().Resources().Adopt(std::move(made));
+    RenderTexture* texture =
+        RenderTexture::Create(static_cast<int>(widget->Width()), static_cast<int>(widget->Height()), 0, "Preview");
     camera.targetTexture = texture;
     widget->Set(texture);
     if (RawImage* image = widget->Image()) image->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -480,9 +478,7 @@ void HumanBehaviour::MaterialRestore(float value) {
             snapshot = pending->snapshot;
             MessageQueue::Cancel(restore, Var::Box(pending->material), Var::Box(snapshot));
         } else {
-            auto made = std::make_unique<Material>(*material);
-            made->name = material->name + " (Snapshot)";
-            snapshot = Engine::Current().Resources().Adopt(std::move(made));
+            snapshot = Material::Create(*material, material->name + " (Snapshot)");
             pendingRestores.push_back({Ref<Material>(material), snapshot});
         }
         MessageQueue::ON(restore, Var::Box(Ref<Material>(material)), Var::Box(snapshot), value);

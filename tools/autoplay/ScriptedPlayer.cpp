@@ -19,9 +19,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
-#include "stage/level/LAYER.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
@@ -75,10 +75,6 @@ std::string ScriptedPlayer::Describe() const {
     return text;
 }
 
-Vector2 ScriptedPlayer::ScreenCentre() {
-    return {static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f};
-}
-
 Vector3 ScriptedPlayer::AimPoint(TargetBehaviour& aimed) {
     // A human stands on its origin: the body is aimed at, not the feet.
     if (auto* human = dynamic_cast<HumanBehaviour*>(&aimed)) return human->GetHipsPosition();
@@ -87,7 +83,7 @@ Vector3 ScriptedPlayer::AimPoint(TargetBehaviour& aimed) {
 
 Vector2 ScriptedPlayer::ScreenOf(Vector3 world) {
     const Camera* camera = Camera::main();
-    if (!camera) return ScreenCentre();
+    if (!camera) return CentreRay::Point();
     const Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
 }
@@ -145,8 +141,7 @@ bool ScriptedPlayer::OnTarget() {
     CameraBehaviour* snipe = rig ? rig->m_snipecamera.Get() : nullptr;
     if (!snipe) return false;
     RaycastHit hit;
-    if (!Physics::Raycast(snipe->GetRay(ScreenCentre()), hit, snipe->Distance(), (1 << LAYER::TARGET) | (1 << LAYER::FIELD)))
-        return false;
+    if (!CentreRay::Cast(*snipe, hit)) return false;
     const Collider* collider = hit.collider.Get();
     TargetBehaviour* aimed = collider ? collider->GetComponentInParent<TargetBehaviour>() : nullptr;
     return aimed && aimed->IsLife();
@@ -169,7 +164,7 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         // In the variant where the press itself does not turn the view, the finger
         // drags the crosshair onto the target: it goes down on the far side of the
         // centre, so that the drag towards the target has room on the screen.
-        const Vector2 centre = ScreenCentre();
+        const Vector2 centre = CentreRay::Point();
         const Vector2 onScreen = ScreenOf(AimPoint(*aimed));
         finger = Clamp(ABTest::KvSnife ? centre - (onScreen - centre) * 1.5f : onScreen);
         // A press on a button is the button's: the field is pressed beside it.
@@ -218,7 +213,7 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     // Drag the crosshair towards the target: the view follows the finger's direction.
     // The turn per pixel changes with the zoom and near targets, so the step is half
     // the distance on screen and the finger's reach is the screen.
-    const Vector2 away = ScreenOf(AimPoint(*aimed)) - ScreenCentre();
+    const Vector2 away = ScreenOf(AimPoint(*aimed)) - CentreRay::Point();
     if (glm::length(away) < 1.0f) return;
     if (glm::length(away) < closest * 0.9f) {
         closest = glm::length(away);

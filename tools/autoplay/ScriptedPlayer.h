@@ -68,7 +68,6 @@ private:
     void Progress();
     [[nodiscard]] TargetBehaviour* ChooseTarget();
     [[nodiscard]] static bool OnTarget();
-    [[nodiscard]] static Vector2 ScreenCentre();
     [[nodiscard]] static Vector2 ScreenOf(Vector3 world);
     [[nodiscard]] static Vector3 AimPoint(TargetBehaviour& aimed);
 

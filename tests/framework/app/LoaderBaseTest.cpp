@@ -62,7 +62,11 @@ protected:
 
 TEST_F(StartupTest, AFreshStoreStartsAtTheFirstStageAndWritesTheEnds) {
     ASSERT_TRUE(RunUntilStarted());
+    // The start holds the loading cover up until the first level takes it away.
+    ASSERT_TRUE(LogoScreen::Instance);
+    EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
     game->RunFrames(3);
+    EXPECT_FALSE(LogoScreen::Instance) << "the first level has begun";
     EXPECT_EQ(GameBehaviour::stageIndex, 0);
     EXPECT_EQ(GameBehaviour::challengeIndex, 0);
     EXPECT_EQ(GameBehaviour::tournamentIndex, -1);
@@ -84,7 +88,6 @@ TEST_F(StartupTest, AFreshStoreStartsAtTheFirstStageAndWritesTheEnds) {
     EXPECT_TRUE(ApplicationBehaviourBase::This->Game);
     EXPECT_TRUE(ApplicationBehaviourBase::This->MessageQueue);
     EXPECT_TRUE(ApplicationBehaviourBase::This->Assets);
-    EXPECT_FLOAT_EQ(LogoScreen::Instance->showTime, 9999.0f);
     EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::NeverSleep);
     // The start makes the cross-promotion; the first level's HUD hides it again.
     EXPECT_TRUE(GameObject::FindObjectOfType<CrossPromotion>(true));

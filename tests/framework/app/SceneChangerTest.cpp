@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(SceneChangerTest, WithoutASceneTheCompletionRunsOnceInTheFrameOfTheCaptureAndThePictureHolds) {
-    Screen::SetResolution(720, 1280);
+    game->SetScreen(720, 1280);
     game->RunFrames(1);
     const Var wParam = Var::Box(7);
     const Var lParam = Var::Box(std::string("camp"));

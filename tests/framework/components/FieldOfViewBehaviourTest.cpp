@@ -55,6 +55,8 @@ const FieldCase fieldCases[] = {
     {"SlowerZoom", 60.0f, 30.0f, 2.0f, 60.0f - 30.0f * Curve(0.5f + 1.0f / 60.0f, 2.0f), 30},
 };
 
+void PrintTo(const FieldCase& row, std::ostream* os) { *os << row.name; }
+
 class FieldOfViewRun : public CameraTweenTest, public testing::WithParamInterface<FieldCase> {};
 
 TEST_P(FieldOfViewRun, StartsHalfWayAtTwiceTheRateAndEndsExactlyWithOneCallback) {
@@ -94,6 +96,8 @@ const CapCase capCases[] = {
     {"Zoom", true, 1.0f},
     {"ZoomPaused", true, 0.0f},
 };
+
+void PrintTo(const CapCase& row, std::ostream* os) { *os << row.name; }
 
 class CameraTweenCap : public CameraTweenTest, public testing::WithParamInterface<CapCase> {};
 

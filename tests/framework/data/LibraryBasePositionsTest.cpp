@@ -50,12 +50,14 @@ void ExpectNear(Vector3 a, Vector3 b, float tolerance, const char* what) {
     EXPECT_NEAR(glm::distance(a, b), 0.0f, tolerance) << what;
 }
 
+void PrintTo(const ScreenCase& row, std::ostream* os) { *os << row.name; }
+
 class PositionConversions : public testing::TestWithParam<ScreenCase> {
 protected:
     // Boots the game on a screen of that size and puts a scene camera rig in it.
     void SetUp() override {
         game = std::make_unique<TestEngine>(GameContent());
-        Screen::SetResolution(GetParam().width, GetParam().height);
+        game->SetScreen(GetParam().width, GetParam().height);
         BootGame(*game);
         ASSERT_TRUE(RunUntilStarted(*game));
         GameObject& rigObject = GameObject::Create("Rig");

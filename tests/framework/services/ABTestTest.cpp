@@ -172,6 +172,8 @@ void Expect9rd(int v, Switches& s) {
     }
 }
 
+void PrintTo(const Setter& row, std::ostream* os) { *os << row.name; }
+
 class ABTestSetterTest : public ABTestTest, public testing::WithParamInterface<Setter> {};
 
 // Each variant from two opposite starting states: a switch the table leaves
@@ -236,6 +238,11 @@ void RemoteGroup3(Switches& s) {
     RemoteGroup2(s);
     s.RVBalloon = true;
     s.FSFControll = 60.0f;
+}
+
+void PrintTo(const Readiness& row, std::ostream* os) {
+    if (row.remote < 0) *os << "no remote value";
+    else *os << "remote value " << row.remote;
 }
 
 class ABTestReadinessTest : public ABTestTest, public testing::WithParamInterface<Readiness> {};

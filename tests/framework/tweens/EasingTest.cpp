@@ -24,6 +24,8 @@ const FactorCase factorCases[] = {
     {"PowerZeroIsLinear", 0.3f, 0.0f, 0.3f},
 };
 
+void PrintTo(const FactorCase& row, std::ostream* os) { *os << row.name; }
+
 class EasingFactor : public testing::TestWithParam<FactorCase> {};
 
 TEST_P(EasingFactor, FollowsTheSharedCurve) {

@@ -32,6 +32,8 @@ const ScaleCase scaleCases[] = {
     {"PowerThreeAtSixtyHertz", 0.52f, 3.0f, 1.0f / 60.0f, 32},
 };
 
+void PrintTo(const ScaleCase& row, std::ostream* os) { *os << row.name; }
+
 class ScaleRun : public EngineTest, public testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(ScaleRun, FollowsTheCurveAndEndsExactlyOnTheFrameItPassesOne) {

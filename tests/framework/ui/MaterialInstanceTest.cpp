@@ -1,7 +1,5 @@
 #include "framework/ui/MaterialInstance.h"
 
-#include "platform/content/ResourceCache.h"
-#include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
@@ -24,11 +22,10 @@ protected:
         return image;
     }
     static Material* Shared() {
-        auto material = std::make_unique<Material>("UI/Tinted");
-        material->name = "Tinted";
+        Material* material = Material::Create("UI/Tinted", "Tinted");
         material->color = Color{0.2f, 0.4f, 0.6f, 1.0f};
         material->SetFloat("_Glow", 0.5f);
-        return Engine::Current().Resources().Adopt(std::move(material));
+        return material;
     }
 };
 

@@ -30,7 +30,7 @@ TEST_F(ScreenInterfaceTest, TheScaleAndRateCompareTheScreenWithTheDesignSize) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.width) + " x " + std::to_string(row.height));
-        Screen::SetResolution(row.width, row.height);
+        game->SetScreen(row.width, row.height);
         EXPECT_NEAR(ScreenInterface::GetScreenSize(), row.size, 5e-4f);
         EXPECT_NEAR(ScreenInterface::GetScreenRate(), row.rate, 5e-4f);
     }
@@ -38,15 +38,12 @@ TEST_F(ScreenInterfaceTest, TheScaleAndRateCompareTheScreenWithTheDesignSize) {
 
 TEST_F(ScreenInterfaceTest, AZeroSideGivesZero) {
     // The screen is never zero-sized; the guard is for a screen not yet known.
-    Screen::width = 0;
-    Screen::height = 1920;
+    game->ForceScreenSize(0, 1920);
     EXPECT_EQ(ScreenInterface::GetScreenSize(), 0.0f);
     EXPECT_EQ(ScreenInterface::GetScreenRate(), 0.0f);
-    Screen::width = 1080;
-    Screen::height = 0;
+    game->ForceScreenSize(1080, 0);
     EXPECT_EQ(ScreenInterface::GetScreenSize(), 0.0f);
     EXPECT_NEAR(ScreenInterface::GetScreenRate(), 1024.0f / 1080.0f, 1e-5f);
-    Screen::Reset();
 }
 
 TEST_F(ScreenInterfaceTest, WidthAndHeightAreTheMainCanvasInCanvasUnits) {
@@ -56,7 +53,7 @@ TEST_F(ScreenInterfaceTest, WidthAndHeightAreTheMainCanvasInCanvasUnits) {
     EXPECT_FLOAT_EQ(ScreenInterface::Width(), 540.0f);
     EXPECT_FLOAT_EQ(ScreenInterface::Height(), 960.0f);
 
-    Screen::SetResolution(720, 1280);
+    game->SetScreen(720, 1280);
     game->RunFrames(1);
     EXPECT_FLOAT_EQ(ScreenInterface::Width(), 360.0f);
     EXPECT_FLOAT_EQ(ScreenInterface::Height(), 640.0f);

@@ -76,6 +76,8 @@ const WavCase wavCases[] = {
     {"NotRiff", std::string("ID3 not a wave file"), false, 0, 0, 0, 0.0f},
 };
 
+void PrintTo(const WavCase& row, std::ostream* os) { *os << row.name; }
+
 class WavHeader : public testing::TestWithParam<WavCase> {};
 
 TEST_P(WavHeader, GivesLengthAndFormatOrNothing) {

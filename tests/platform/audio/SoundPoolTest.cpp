@@ -53,6 +53,8 @@ const VolumeCase volumeCases[] = {
     {"SilentLeftSilentRight", 0.0f, -1.0f, 0.0f, 0.0f},
 };
 
+void PrintTo(const VolumeCase& row, std::ostream* os) { *os << row.name; }
+
 class SoundPoolVolume : public SoundPoolTest, public testing::WithParamInterface<VolumeCase> {};
 
 TEST_P(SoundPoolVolume, ResolvesRightVolume) {

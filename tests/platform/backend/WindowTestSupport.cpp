@@ -42,11 +42,12 @@ TestDisplay::TestDisplay() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (DesktopWindow::DisplayNamed()) {
-        usable = true;
+        state = State::Usable;
         return;
     }
     const std::string xvfb = FindProgram("Xvfb");
     if (xvfb.empty()) {
+        state = State::Absent;
         why = "no display (DISPLAY is unset) and no Xvfb to start one";
         return;
     }
@@ -68,7 +69,7 @@ TestDisplay::TestDisplay() {
         return;
     }
     setenv("DISPLAY", name.c_str(), 1);
-    usable = true;
+    state = State::Usable;
 }
 
 std::string TestDisplay::FindProgram(const std::string& program) {
@@ -85,7 +86,11 @@ std::string TestDisplay::FindProgram(const std::string& program) {
 }
 
 void WindowTest::SetUp() {
-    if (!TestDisplay::Get().Usable()) GTEST_SKIP() << "the window cannot open here: " << TestDisplay::Get().Why();
+    switch (TestDisplay::Get().Availability()) {
+        case TestDisplay::State::Usable: break;
+        case TestDisplay::State::Absent: GTEST_SKIP() << "the window cannot open here: " << TestDisplay::Get().Why();
+        case TestDisplay::State::Broken: FAIL() << "Xvfb is installed but no display came up: " << TestDisplay::Get().Why();
+    }
     data = std::filesystem::temp_directory_path() / ("sniper-desktop-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     setenv("SNIPER_PREFS_FILE", (data / "prefs.sqlite").c_str(), 1);

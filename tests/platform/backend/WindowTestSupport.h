@@ -17,11 +17,14 @@
 class GameObject;
 
 // The display named by the environment, else a virtual one started for these tests
-// when Xvfb is installed. Software drawing either way, and a silent sound device.
+// when Xvfb is installed. Software drawing either way, and a silent sound device. Only
+// a machine with neither a display nor Xvfb skips the window tests; where Xvfb is
+// installed (as in CI) a display that does not come up is a failure.
 class TestDisplay {
 public:
+    enum class State { Usable, Absent, Broken };
     static TestDisplay& Get();
-    [[nodiscard]] bool Usable() const { return usable; }
+    [[nodiscard]] State Availability() const { return state; }
     [[nodiscard]] const std::string& Why() const { return why; }
 
     ~TestDisplay();
@@ -32,7 +35,7 @@ private:
     TestDisplay();
     static std::string FindProgram(const std::string& program);
 
-    bool usable = false;
+    State state = State::Broken;
     std::string why;
     pid_t server = 0;
 };

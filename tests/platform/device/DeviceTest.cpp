@@ -30,6 +30,8 @@ const UrlCase urlCases[] = {
     {"Empty", "", false},
 };
 
+void PrintTo(const UrlCase& row, std::ostream* os) { *os << row.name; }
+
 class DeviceOpenUrl : public EngineTest, public testing::WithParamInterface<UrlCase> {};
 
 TEST_P(DeviceOpenUrl, OpensOnlyWebAndMailUrls) {

@@ -10,6 +10,7 @@
 #include "tests/platform/RecordingComponents.h"
 
 #include <gmock/gmock.h>
+#include <type_traits>
 
 namespace {
 
@@ -75,16 +76,26 @@ TEST_F(EngineLoopTest, BehavioursRunInCreationOrderAndTheGuiPassRunsHeadless) {
     EXPECT_EQ(disabled->ticks, 2);
 }
 
+// The game reads the engine's clocks, frame count and screen size but cannot assign
+// them; the time scale and the sleep timeout are its own to set.
+static_assert(!std::is_assignable_v<decltype((Time::time)), float>);
+static_assert(!std::is_assignable_v<decltype((Time::deltaTime)), float>);
+static_assert(!std::is_assignable_v<decltype((Time::frameCount)), long long>);
+static_assert(!std::is_assignable_v<decltype((Screen::width)), int>);
+static_assert(!std::is_assignable_v<decltype((Screen::dpi)), float>);
+static_assert(std::is_assignable_v<decltype((Time::timeScale)), float>);
+static_assert(std::is_assignable_v<decltype((Screen::sleepTimeout)), int>);
+
 TEST_F(EngineLoopTest, HeadlessDefaultsAreAnAndroidPortraitScreen) {
     EXPECT_EQ(Application::platform, RuntimePlatform::Android);
     EXPECT_FALSE(Application::isEditor());
     EXPECT_EQ(Screen::width, 1080);
     EXPECT_EQ(Screen::height, 1920);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
-    Screen::SetResolution(0, -5);
+    game->SetScreen(0, -5);
     EXPECT_EQ(Screen::width, 1);
     EXPECT_EQ(Screen::height, 1);
-    Screen::SetResolution(1280, 720);
+    game->SetScreen(1280, 720);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
 }
 
@@ -105,7 +116,7 @@ TEST_F(EngineLoopTest, DeadObjectsAreFreedOnceNoHandleHoldsThem) {
     Object::Destroy(&dropped);
     game->RunFrames(1);
     EXPECT_EQ(game->engine().GraveyardSize(), 1u);
-    EXPECT_EQ(handle->name, "Kept") << "a dead object's memory stays while a handle holds it";
+    EXPECT_EQ(handle.Raw()->name, "Kept") << "a dead object's memory stays while a handle holds it";
     handle.Reset();
     game->RunFrames(1);
     EXPECT_EQ(game->engine().GraveyardSize(), 0u);

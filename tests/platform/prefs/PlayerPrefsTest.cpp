@@ -184,11 +184,22 @@ TEST(PlayerPrefs, DeletesSurviveARestart) {
     EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
     EXPECT_EQ(PlayerPrefs::GetString("c"), "back");
 
-    // A delete still pending when DeleteAll comes must not leave its row behind.
+    // Deletes still pending when DeleteAll comes must not leave their rows behind,
+    // even with nothing else left in memory to clear.
+    PlayerPrefs::DeleteKey("b");
+    PlayerPrefs::DeleteKey("c");
+    PlayerPrefs::DeleteAll();
+    Restart(path);
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    EXPECT_EQ(RawDb(path).Text("SELECT count(*) FROM prefs"), "0");
+
+    // And a key set after DeleteAll in the same frame is kept.
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::Flush();
     PlayerPrefs::DeleteKey("b");
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt("after", 9);
-    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
     Restart(path);
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
     EXPECT_FALSE(PlayerPrefs::HasKey("c"));

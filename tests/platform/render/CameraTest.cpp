@@ -1,6 +1,5 @@
 #include "platform/render/Camera.h"
 
-#include "platform/content/ResourceCache.h"
 #include "platform/loop/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -52,7 +51,7 @@ class CameraView : public EngineTest, public testing::WithParamInterface<ViewCas
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::SetResolution(GetParam().screenWidth, GetParam().screenHeight);
+        game->SetScreen(GetParam().screenWidth, GetParam().screenHeight);
         GameObject& eye = GameObject::Create("Eye");
         eye.transform().SetPosition({1, 2, -10});
         eye.transform().SetEulerAngles({10, 30, 5});
@@ -175,7 +174,7 @@ class CameraTest : public EngineTest {};
 TEST_F(CameraTest, AspectFollowsTheTargetTextureUnlessSet) {
     Camera& camera = GameObject::Create("Eye").AddComponent<Camera>();
     EXPECT_NEAR(camera.aspect(), 1080.0f / 1920.0f, 1e-6f);
-    RenderTexture* texture = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(200, 100));
+    RenderTexture* texture = RenderTexture::Create(200, 100, 24, "Target");
     camera.targetTexture = texture;
     EXPECT_NEAR(camera.aspect(), 2.0f, 1e-6f);
     EXPECT_EQ(camera.pixelWidth(), 200);

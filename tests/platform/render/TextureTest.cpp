@@ -20,7 +20,7 @@ std::vector<int> PixelAt(const Texture& texture, int x, int y) {
 class TextureTest : public EngineTest {};
 
 TEST_F(TextureTest, AScreenReadIsOpaqueBlackAndStopsAtTheScreensEdge) {
-    Screen::SetResolution(640, 360);
+    game->SetScreen(640, 360);
     Texture2D texture(4, 4);
     std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{7});
     // The top-right corner of the screen: only its 2 x 2 pixels lie inside.
@@ -35,7 +35,7 @@ TEST_F(TextureTest, AScreenReadIsOpaqueBlackAndStopsAtTheScreensEdge) {
 }
 
 TEST_F(TextureTest, ReadPixelsCopiesTheActiveRenderTexture) {
-    RenderTexture* source = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(3, 2));
+    RenderTexture* source = RenderTexture::Create(3, 2, 24, "Source");
     for (size_t i = 0; i < source->pixels.size(); ++i) source->pixels[i] = static_cast<uint8_t>(i);
     RenderTexture::active = source;
     Texture2D texture(4, 4, TextureFormat::RGBA32, false);
@@ -57,7 +57,7 @@ TEST_F(TextureTest, AnActiveRenderTextureThatIsGoneReadsAsTheScreen) {
     texture.ReadPixels(0, 0, 1, 1, 0, 0);
     EXPECT_THAT(PixelAt(texture, 0, 0), testing::ElementsAre(0, 0, 0, 255));
 
-    RenderTexture::active = game->engine().Resources().Adopt(std::make_unique<RenderTexture>(2, 2));
+    RenderTexture::active = RenderTexture::Create(2, 2, 24, "Target");
     game->Restart();
     EXPECT_FALSE(RenderTexture::active) << "a new run draws on the screen";
 }

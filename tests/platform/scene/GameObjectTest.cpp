@@ -103,9 +103,9 @@ TEST_F(GameObjectTest, DestroyedObjectReadsAliveUntilTheEndOfItsFrame) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(child);
     EXPECT_EQ(GameObject::Find("A"), nullptr);
-    // Calling through dead handles is safe and does nothing.
-    a->SetActive(false);
-    a->SetActive(true);
+    // Engine operations on a dead object, reached through its handle's Raw(), do nothing.
+    a.Raw()->SetActive(false);
+    a.Raw()->SetActive(true);
     Object::Destroy(a.Raw());
     game->RunFrames(2);
 }

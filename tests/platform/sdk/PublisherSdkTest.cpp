@@ -126,6 +126,8 @@ struct VideoCase {
     const char* recorded;
 };
 
+void PrintTo(const VideoCase& row, std::ostream* os) { *os << row.name; }
+
 class PublisherSdkVideo : public PublisherSdkTest, public testing::WithParamInterface<VideoCase> {};
 
 TEST_P(PublisherSdkVideo, NotifiesInOrderAcrossFrames) {

@@ -64,6 +64,8 @@ const NoClickCase noClickCases[] = {
     {"ReleasedElsewhere", [](GameObject&) {}, offPlay, 0},
 };
 
+void PrintTo(const NoClickCase& row, std::ostream* os) { *os << row.name; }
+
 class ButtonClicks : public ButtonTest, public testing::WithParamInterface<NoClickCase> {};
 
 TEST_P(ButtonClicks, ClickOnlyWhenInteractableAndReleasedOverIt) {

@@ -37,12 +37,14 @@ const ScalerCase scalerCases[] = {
     {"ConstantPixelSize", 1080, 1920, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0.0f, 2.0f, 2.0f},
 };
 
+void PrintTo(const ScalerCase& row, std::ostream* os) { *os << row.name; }
+
 class CanvasScalerOverlay : public UiTest, public testing::WithParamInterface<ScalerCase> {};
 
 TEST_P(CanvasScalerOverlay, TheCanvasCoversTheScreenInScaledUnits) {
     const ScalerCase& row = GetParam();
     Load("Scaled");
-    Screen::SetResolution(row.width, row.height);
+    game->SetScreen(row.width, row.height);
     auto& scaler = Get<CanvasScaler>("Canvas");
     scaler.uiScaleMode = row.mode;
     scaler.screenMatchMode = row.match;
@@ -83,7 +85,7 @@ TEST_F(CanvasTest, SizesAreKnownInTheCreationOfEveryComponentBelowTheCanvas) {
 
 TEST_F(CanvasTest, AScreenChangeReachesTheLayoutAtTheNextFrame) {
     Load("Scaled");
-    Screen::SetResolution(1920, 1080);
+    game->SetScreen(1920, 1080);
     game->RunFrames(1);
     Vector3 corners[4];
     dynamic_cast<RectTransform&>(Find("Corner").transform()).GetWorldCorners(corners);
@@ -97,10 +99,12 @@ struct ViewCase {
 };
 const ViewCase viewCases[] = {{"Portrait", 1080, 1920}, {"Landscape", 1920, 1080}};
 
+void PrintTo(const ViewCase& row, std::ostream* os) { *os << row.name; }
+
 class CanvasCameraMode : public UiTest, public testing::WithParamInterface<ViewCase> {};
 
 TEST_P(CanvasCameraMode, TheCanvasFillsTheCameraViewAtThePlaneDistance) {
-    Screen::SetResolution(GetParam().width, GetParam().height);
+    game->SetScreen(GetParam().width, GetParam().height);
     Load("CameraView");
     const float width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
     // The eye at (3, 2, -10) looks along +X (turned 90 degrees about Y): right is -Z.

@@ -40,6 +40,8 @@ const GridCase gridCases[] = {
      {{15, 143.5f}, {125, 143.5f}, {235, 143.5f}, {15, 213.5f}}},
 };
 
+void PrintTo(const GridCase& row, std::ostream* os) { *os << row.name; }
+
 class GridLayoutGroupTest : public UiTest, public testing::WithParamInterface<GridCase> {};
 
 TEST_P(GridLayoutGroupTest, PlacesTheActiveChildrenInOrder) {

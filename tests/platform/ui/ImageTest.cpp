@@ -18,6 +18,8 @@ const FillCase fillCases[] = {{"Below", -0.5f, 0.0f},
                               {"Above", 3.0f, 1.0f},
                               {"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0.0f}};
 
+void PrintTo(const FillCase& row, std::ostream* os) { *os << row.name; }
+
 class ImageFill : public UiTest, public testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFill, KeepsTheFillInTheUnitRange) {

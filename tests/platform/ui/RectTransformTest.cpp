@@ -45,6 +45,8 @@ const PlacementCase placementCases[] = {
      {-200, -30, 400, 30}, {0, 95}, centre + Vector2(-200, 65), {0, -35}, {0, -5}},
 };
 
+void PrintTo(const PlacementCase& row, std::ostream* os) { *os << row.name; }
+
 class RectTransformPlacement : public UiTest, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(RectTransformPlacement, PlacesTheRectangleInItsParent) {

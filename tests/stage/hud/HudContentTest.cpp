@@ -9,6 +9,7 @@
 #include "meta/economy/MetaCoinBehaviour.h"
 #include "meta/economy/uiGold.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
@@ -58,9 +59,8 @@ struct Box {
 
 // Through snprintf: GCC 12 warns falsely (-Wrestrict) on the same text joined with "+".
 std::string Describe(const Box& box) {
-    char text[128];
-    std::snprintf(text, sizeof text, "[%f, %f .. %f, %f]", box.x0, box.y0, box.x1, box.y1);
-    return text;
+    return Format("[%f, %f .. %f, %f]", static_cast<double>(box.x0), static_cast<double>(box.y0),
+                  static_cast<double>(box.x1), static_cast<double>(box.y1));
 }
 
 std::string PathOf(const GameObject& object) {
@@ -114,7 +114,7 @@ protected:
     // Boots the game on a screen of that size, measured as the device service
     // measures it, and lets the screen-shape layout take its first frame.
     HUD* Boot(int width = 1080, int height = 1920) {
-        Screen::SetResolution(width, height);
+        game->SetScreen(width, height);
         DeviceManager::ScreenRatio = static_cast<float>(std::max(width, height)) / static_cast<float>(std::min(width, height));
         if (!BootUntilMainUI(*game)) return nullptr;
         game->RunFrames(2);
@@ -366,6 +366,8 @@ struct ShapeCase {
 };
 const ShapeCase shapes[] = {
     {"Standard", 1080, 1920}, {"Galaxy", 1080, 2340}, {"GalaxyTab", 1200, 1920}, {"Ipad", 1536, 2048}};
+
+void PrintTo(const ShapeCase& row, std::ostream* os) { *os << row.name; }
 
 class HudLayoutTest : public HudContentTest, public testing::WithParamInterface<ShapeCase> {};
 

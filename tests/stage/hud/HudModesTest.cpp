@@ -83,4 +83,35 @@ TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
     }
 }
 
+// The menu buttons that wait for later stages, on both sides of each threshold:
+// the shop, the camp, the daily missions and the roulette from the third stage on,
+// the challenges from the sixth.
+TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
+    struct Row {
+        int stage;
+        bool fromThird;   // shop, camp, daily mission, roulette
+        bool challenge;
+    };
+    const Row rows[] = {{2, false, false}, {3, true, false}, {5, true, false}, {6, true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "stage " << row.stage);
+        game->Restart();
+        ASSERT_TRUE(BootUntilMainUI(*game));
+        ABTest::DailyMission = true;
+        ABTest::Roulette = true;
+        GameBehaviour::stageIndex = row.stage - 1;
+        Stage::Initialize();
+        SceneManager::LoadSceneAsync(StageBase::StageSet0[static_cast<size_t>(row.stage - 1)], LoadSceneMode::Additive);
+        game->RunFrames(3);
+        ASSERT_TRUE(StageBehaviour::Get());
+        ASSERT_EQ(GameBehaviour::GetCombineLevelNumber(false), row.stage);
+
+        EXPECT_EQ(Shown(&HUD::m_shop), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_camp), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_roulette), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_challenge), row.challenge);
+    }
+}
+
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(AllLevelScenesTest, EveryLevelSceneTheFlowCanAskForLoadsCleanly) {
 
     for (const auto& [index, name] : scenes) {
         SCOPED_TRACE(name);
-        const std::optional<StageSceneName> parsed = StageSceneGenerator::Parse(name);
+        const std::optional<StageSceneName> parsed = StageSceneName::Parse(name);
         ASSERT_TRUE(parsed);
         const AsyncOperation load = index >= 0 ? SceneManager::LoadSceneAsync(index, LoadSceneMode::Additive)
                                                : SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);

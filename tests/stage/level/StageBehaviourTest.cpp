@@ -411,10 +411,12 @@ TEST_F(StageBehaviourTest, QueriesOfTheStage) {
     // A shot may fire only strictly more than a quarter second after the aiming touch.
     GameObject& controller = GameObject::Create("Controller");
     PlayerController& player = controller.AddComponent<PlayerController>();
-    Time::time = 10.0f;
-    player.fShootSince = 9.75f;
+    // Both differences are exact in floats once the clock has passed them.
+    game->RunSeconds(1.0f);
+    ASSERT_GT(Time::time, 2.0f * PlayerController::fShootCancelTime);
+    player.fShootSince = Time::time - PlayerController::fShootCancelTime;
     EXPECT_FALSE(stage->IsAllowShooting());
-    player.fShootSince = 9.5f;
+    player.fShootSince = Time::time - 2.0f * PlayerController::fShootCancelTime;
     EXPECT_TRUE(stage->IsAllowShooting());
 
     // The bullet bonus counts the live targets at the set-up.

@@ -109,7 +109,7 @@ TEST_F(StageSceneGeneratorTest, SpawnPointsLieInTheSpawnAreaAndKeepTheirSpacing)
     for (const std::string& name : {Stage::SceneNameOf(3, 24), std::string("HardLevel10")}) {
         SCOPED_TRACE(name);
         const StageRecipe* recipe =
-            Resources::Load<StageRecipe>(StageSceneGenerator::RecipePath(*StageSceneGenerator::Parse(name)));
+            Resources::Load<StageRecipe>(StageSceneGenerator::RecipePath(*StageSceneName::Parse(name)));
         ASSERT_NE(recipe, nullptr);
         const StageRecipe::SpawnArea& area = recipe->spawnArea;
         const nlohmann::json scene = Generated(name);

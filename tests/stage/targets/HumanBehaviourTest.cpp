@@ -8,7 +8,6 @@
 #include "framework/services/ABTest.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/content/Resources.h"
-#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
@@ -77,10 +76,9 @@ protected:
     }
 
     static Material* MakeMaterial(const std::string& name, Color color) {
-        auto made = std::make_unique<Material>("Standard");
-        made->name = name;
+        Material* made = Material::Create("Standard", name);
         made->color = color;
-        return Engine::Current().Resources().Adopt(std::move(made));
+        return made;
     }
     static GameObject& Child(GameObject& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
         GameObject& child = GameObject::Create(name);

@@ -91,7 +91,7 @@ TEST_F(TargetBehaviourTest, AHitScoresKillsAndTicksTheCounter) {
         target.allowCombat = row.allowCombat;
         ABTest::Combat = row.combat;
         stage->nScore = 0;
-        counterText->text = "-";
+        counterText->text.clear();
         EXPECT_EQ(target.OnHit(RaycastHit{}, row.unlife), row.answer);
         EXPECT_EQ(stage->nScore, row.score);
         EXPECT_EQ(target.isLife, row.aliveAfter);

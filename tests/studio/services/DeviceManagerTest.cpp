@@ -34,7 +34,7 @@ TEST_F(DeviceManagerTest, TheScreenIsClassedByItsLongSideOverItsShortSide) {
         SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
         game.reset();
         game = std::make_unique<TestEngine>(TestContent("empty"));
-        Screen::SetResolution(row.width, row.height);
+        game->SetScreen(row.width, row.height);
         GameObject::Create("Device").AddComponent<DeviceManager>();
         EXPECT_EQ(DeviceManager::IpadScreen(), row.ipad);
         EXPECT_EQ(DeviceManager::GalaxyTabScreen(), row.tab);
@@ -45,7 +45,7 @@ TEST_F(DeviceManagerTest, TheScreenIsClassedByItsLongSideOverItsShortSide) {
 
 TEST_F(DeviceManagerTest, MeasuresOnceStoresTheCountryAndPulsesTheResolutionFlag) {
     Device::SetLocale("fr_FR");
-    Screen::dpi = 0.0f;
+    game->SetScreenDpi(0.0f);
     GameObject::Create("Device").AddComponent<DeviceManager>();
     EXPECT_EQ(DeviceManager::CountryName(), "France");
     EXPECT_EQ(DeviceManager::DiagonalInches, 0.0f) << "no density, no diagonal";

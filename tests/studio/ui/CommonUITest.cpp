@@ -222,13 +222,13 @@ TEST_F(CommonUITest, TheCanvasHeightFollowsTheScreensAspectAtTheReferenceWidth) 
         float canvasHeight;
     };
     for (const Row row : {Row{1080, 2340, 2340.0f}, Row{2340, 1080, 498.46f}, Row{1080, 1920, 1920.0f}}) {
-        Screen::SetResolution(row.width, row.height);
+        game->SetScreen(row.width, row.height);
         EXPECT_NEAR(CommonUI::CanvasHeight(), row.canvasHeight, 1e-2f) << row.width << " x " << row.height;
     }
 }
 
 TEST_F(CommonUITest, TheSizesAreThoseOfTheSharedCanvasInCanvasUnits) {
-    Screen::SetResolution(2160, 3840);   // two pixels a unit
+    game->SetScreen(2160, 3840);   // two pixels a unit
     LoadShared();
     ExpectNear(CommonUI::RectSize(), Vector2(1080.0f, 1920.0f));
     const auto* area = dynamic_cast<const RectTransform*>(&Find("Shared").transform());
@@ -245,7 +245,7 @@ TEST_F(CommonUITest, CanvasAndScreenPositionsConvertBothWays) {
     for (const Row row : {Row{1080, 1920, 1.0f}, Row{2160, 3840, 2.0f}}) {
         SCOPED_TRACE(row.pixelsPerUnit);
         game->Restart();
-        Screen::SetResolution(row.width, row.height);
+        game->SetScreen(row.width, row.height);
         LoadShared();
         const Vector2 canvas(120.0f, 340.0f);
         const Vector3 screen = CommonUI::CanvasToWorldPos(canvas);

@@ -107,4 +107,18 @@ TEST(AutoplayTest, WrongArgumentsAreRefusedWithTheUsage) {
     }
 }
 
+// The same seed plays the same game: two runs on fresh stores trace the same lines,
+// shot by shot.
+TEST(AutoplayTest, TheSameSeedPlaysTheSameGame) {
+    DataFolder firstData;
+    DataFolder secondData;
+    ASSERT_FALSE(firstData.path.empty() || secondData.path.empty());
+    const ToolRun first = Autoplay("--levels 3 --trace --seed 7 --data " + firstData.path);
+    const ToolRun second = Autoplay("--levels 3 --trace --seed 7 --data " + secondData.path);
+    ASSERT_EQ(first.code, 0) << testing::PrintToString(first.lines);
+    ASSERT_EQ(second.code, 0) << testing::PrintToString(second.lines);
+    EXPECT_FALSE(first.Starting("trace: shot ").empty());
+    EXPECT_EQ(first.Starting("trace: "), second.Starting("trace: "));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "meta/outcome/ButtonRevive.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/loop/Screen.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "tests/framework/GameBoot.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +171,22 @@ TEST_F(ViewFailedTest, ASkipPassesTheLevelAndLoadsTheNextOneWhichClosesTheView) 
     EXPECT_NE(GameBehaviour::currentStage.name(), lost);
     EXPECT_FALSE(CGame::IsCamp());
     EXPECT_FALSE(ViewFailed::Is()) << "the next stage's start closes the view";
+}
+
+TEST_F(ViewFailedTest, TheLevelAfterATappedSkipTakesTouches) {
+    const int index = GameBehaviour::stageIndex;
+    ViewFailed* view = Open();
+    ASSERT_NE(view, nullptr);
+    game->RunSeconds(1.0f);
+    GameObject& skip = ButtonOf<ButtonLevelSkip>(*view)->gameObject();
+    const std::optional<Vector2> point = ScriptedPlayer::ScreenPointOf(skip);
+    ASSERT_TRUE(point && ScriptedPlayer::InFront(skip, *point));
+    game->input.Tap(*point);
+    ASSERT_TRUE(game->RunUntil([&] { return GameBehaviour::stageIndex == index + 1; }, 600));
+    ASSERT_TRUE(RunUntilInLevel(*game));
+    game->RunSeconds(1.2f);
+    game->input.TouchDown(0, Vector2(Screen::width * 0.5f, Screen::height * 0.5f));
+    EXPECT_TRUE(game->RunUntil([] { return InterfaceEventListener::IsScope(); }, 10)) << "the next level took no touch";
 }
 
 TEST_F(ViewFailedTest, InAChallengeOnlyTheReviveIsOffered) {

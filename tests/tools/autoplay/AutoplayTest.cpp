@@ -1,6 +1,8 @@
 // The autoplay tool as a person would run it: a fresh data folder, the game's own
 // content, levels played through touches from the stored level on.
 
+#include "platform/prefs/PlayerPrefs.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,39 @@ TEST(AutoplayTest, WrongArgumentsAreRefusedWithTheUsage) {
         EXPECT_THAT(run.lines, testing::Contains(testing::StartsWith("usage: autoplay"))) << arguments;
     }
 }
+
+// From stored levels further on (one is lost, and skipped, on the way), every level is
+// played to its end, cleared or failed: the player never stalls after a view.
+struct FurtherStart {
+    const char* name;
+    int stageIndex;
+    int levels;
+};
+void PrintTo(const FurtherStart& start, std::ostream* out) { *out << start.name; }
+const FurtherStart furtherStarts[] = {
+    {"FromStage21", 20, 4}, {"FromStage51", 50, 4}, {"FromStage91", 90, 4}, {"FromStage28", 27, 2}};
+
+class AutoplayFurtherOn : public testing::TestWithParam<FurtherStart> {};
+
+TEST_P(AutoplayFurtherOn, PlaysEveryLevelToItsEnd) {
+    const FurtherStart& start = GetParam();
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+    PlayerPrefs::SetInt("StageIndex", start.stageIndex);
+    PlayerPrefs::Close();
+    const ToolRun run = Autoplay("--levels " + std::to_string(start.levels) + " --trace --data " + data.path);
+    EXPECT_EQ(run.code, 0) << testing::PrintToString(run.lines);
+    const size_t ended = run.Starting("trace: level-clear ").size() + run.Starting("trace: level-failed ").size();
+    EXPECT_EQ(ended, static_cast<size_t>(start.levels)) << testing::PrintToString(run.lines);
+    const std::vector<std::string> begins = run.Starting("trace: stage-begin ");
+    ASSERT_FALSE(begins.empty());
+    EXPECT_TRUE(begins.front().starts_with("trace: stage-begin " + std::to_string(start.stageIndex + 1) + " "))
+        << begins.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, AutoplayFurtherOn, testing::ValuesIn(furtherStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The same seed plays the same game: two runs on fresh stores trace the same lines,
 // shot by shot.

@@ -1,6 +1,7 @@
 #pragma once
 // GlTargets: the OpenGL objects behind the engine's textures. A Texture2D's pixels
-// are uploaded on first use and again after each Apply; a RenderTexture gets a
+// are uploaded on first use and again after each Apply (one black texel for a
+// texture that keeps no pixels); a RenderTexture gets a
 // frame buffer with a colour texture (and a depth buffer when it asks for one).
 // The screen is a frame buffer of the window's size too: every frame is drawn
 // there and then shown, so that reading the screen at any point of a frame gives
@@ -45,6 +46,7 @@ private:
         unsigned frameBuffer = 0;
         unsigned depthBuffer = 0;
         int uploads = -1;   // the Texture2D's Apply count last uploaded
+        bool blank = false; // glTexture is the one black texel of a texture without pixels
     };
     struct Screen {
         unsigned frameBuffer = 0;

@@ -24,7 +24,11 @@ constexpr float minimumMass = 1e-4f;
 
 enum ZoneKind { ZoneEnter, ZoneStay, ZoneExit };
 
-// Reaches the protected zone callbacks of any behaviour.
+constexpr uint8_t KindBit(int kind) { return static_cast<uint8_t>(1u << kind); }
+static_assert(KindBit(ZoneEnter) == zoneEnterBit && KindBit(ZoneStay) == zoneStayBit && KindBit(ZoneExit) == zoneExitBit);
+
+// Reaches the protected zone callbacks of any behaviour, and tells which of them a
+// behaviour's class overrides.
 struct ZoneCall : Behaviour {
     static void Send(Behaviour& behaviour, Collider& other, int kind) {
         switch (kind) {
@@ -33,7 +37,37 @@ struct ZoneCall : Behaviour {
         default: (behaviour.*(&ZoneCall::OnZoneExit))(other); break;
         }
     }
+
+#if defined(__GNUC__) && !defined(__clang__)
+    // The function a virtual call of `callback` on `behaviour` runs (GCC's bound
+    // member function extraction reads it from the object's own table), compared
+    // with the one it runs on a behaviour that overrides nothing.
+    using Handler = void (*)(Behaviour*, Collider&);
+    static Handler Target(Behaviour& behaviour, void (Behaviour::*callback)(Collider&)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+        return (Handler)(behaviour.*callback);
+#pragma GCC diagnostic pop
+    }
+    static uint8_t Overridden(Behaviour& behaviour) {
+        static ZoneCall plain;
+        uint8_t kinds = 0;
+        if (Target(behaviour, &ZoneCall::OnZoneEnter) != Target(plain, &ZoneCall::OnZoneEnter)) kinds |= KindBit(ZoneEnter);
+        if (Target(behaviour, &ZoneCall::OnZoneStay) != Target(plain, &ZoneCall::OnZoneStay)) kinds |= KindBit(ZoneStay);
+        if (Target(behaviour, &ZoneCall::OnZoneExit) != Target(plain, &ZoneCall::OnZoneExit)) kinds |= KindBit(ZoneExit);
+        return kinds;
+    }
+#else
+    // Without a way to read the overriding function every behaviour is told.
+    static uint8_t Overridden(Behaviour&) { return zoneEnterBit | zoneStayBit | zoneExitBit; }
+#endif
 };
+
+}  // namespace
+
+uint8_t OverriddenZoneCallbacks(Behaviour& behaviour) { return ZoneCall::Overridden(behaviour); }
+
+namespace {
 
 ColliderEntry* EntryOf(const btCollisionObject* object) {
     return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
@@ -43,6 +77,11 @@ int Depth(const Transform& transform) {
     int depth = 0;
     for (const Transform* at = transform.parent(); at; at = at->parent()) ++depth;
     return depth;
+}
+
+// A body with one solid collider at its origin needs no compound around that shape.
+bool NeedsCompound(const std::vector<BodyPart>& parts) {
+    return parts.size() > 1 || (parts.size() == 1 && parts[0].center != Vector3(0.0f));
 }
 
 bool SamePose(Vector3 p0, Quaternion r0, Vector3 p1, Quaternion r1) {
@@ -96,6 +135,15 @@ struct PhysicsWorld::State {
     std::vector<std::unique_ptr<JointEntry>> joints;
     std::vector<ZonePair> zones;   // sorted
     std::vector<ColliderEntry*> touching;
+    // Kept between steps so that a step allocates nothing once warm.
+    std::vector<ColliderEntry*> changedScratch;
+    std::vector<ZonePair> zonesScratch;
+    std::vector<std::pair<ZonePair, int>> events;
+    std::vector<Ref<Behaviour>> told;
+    std::vector<BodyPart> partsScratch;
+    // Bodies in write-back order: by depth in their hierarchy, then registration.
+    std::vector<BodyEntry*> writeOrder;
+    bool writeOrderDirty = true;
     uint64_t nextId = 1;
     uint32_t stamp = 0;
     bool attachmentsDirty = false;
@@ -168,9 +216,9 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->bullet = std::make_unique<btCollisionObject>();
     entry->bullet->setUserPointer(entry.get());
     entry->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    if (Rigidbody* body = collider.GetComponent<Rigidbody>()) entry->body = body->entry;
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
+    state->attachmentsDirty = true;
     SceneChanges::Note();
 }
 
@@ -180,8 +228,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (entry->inWorld) state->world.removeCollisionObject(entry->bullet.get());
     std::erase_if(state->zones, [entry](const ZonePair& pair) { return pair.a == entry->id || pair.b == entry->id; });
     for (auto& held : state->colliders) std::erase(held->zoneTouching, entry);
+    if (entry->body) {
+        std::erase(entry->body->colliders, entry);
+        entry->body->partsChanged = true;
+    }
     collider.entry = nullptr;
     std::erase_if(state->colliders, [entry](const auto& held) { return held.get() == entry; });
+    state->attachmentsDirty = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -189,6 +242,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     Install();
     auto entry = std::make_unique<BodyEntry>();
     entry->body = &body;
+    entry->id = state->nextId++;
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &entry->empty);
     entry->rigid = std::make_unique<btRigidBody>(info);
     entry->rigid->setUserPointer(nullptr);
@@ -204,6 +258,9 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (entry->inWorld) state->world.removeRigidBody(entry->rigid.get());
     for (auto& collider : state->colliders)
         if (collider->body == entry) collider->body = nullptr;
+    for (auto& joint : state->joints)
+        if (joint->own == entry) joint->own = nullptr;
+    std::erase(state->writeOrder, entry);
     body.entry = nullptr;
     std::erase_if(state->bodies, [entry](const auto& held) { return held.get() == entry; });
     state->attachmentsDirty = true;
@@ -216,6 +273,7 @@ void PhysicsWorld::Add(CharacterJoint& joint) {
     entry->joint = &joint;
     joint.entry = entry.get();
     state->joints.push_back(std::move(entry));
+    state->attachmentsDirty = true;
 }
 
 void PhysicsWorld::Remove(CharacterJoint& joint) {
@@ -288,10 +346,20 @@ void ReadChain(ColliderEntry& entry) {
 void PhysicsWorld::RefreshAttachments() {
     if (!state->attachmentsDirty) return;
     state->attachmentsDirty = false;
-    for (auto& entry : state->colliders) {
-        Rigidbody* body = entry->collider->GetComponent<Rigidbody>();
-        entry->body = body ? body->entry : nullptr;
+    for (auto& body : state->bodies) {
+        body->colliders.clear();
+        body->partsChanged = true;
     }
+    for (auto& entry : state->colliders) {
+        const Rigidbody* body = entry->collider->GetComponent<Rigidbody>();
+        entry->body = body ? body->entry : nullptr;
+        if (entry->body) entry->body->colliders.push_back(entry.get());
+    }
+    for (auto& joint : state->joints) {
+        const Rigidbody* own = joint->joint->GetComponent<Rigidbody>();
+        joint->own = own ? own->entry : nullptr;
+    }
+    state->writeOrderDirty = true;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -313,12 +381,15 @@ void PhysicsWorld::SyncColliders() {
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     btCollisionObject& object = *entry.bullet;
+    const bool wasPart = entry.IsBodyPart();
+    const BodyPart partBefore = entry.Part();
     if (!collider.isEnabled || !entry.object->activeInHierarchy()) {
         if (entry.inWorld) {
             state->world.removeCollisionObject(&object);
             entry.changed = true;
         }
         entry.inWorld = false;
+        if (entry.body && wasPart) entry.body->partsChanged = true;
         return;
     }
     const int layer = entry.object->layer;
@@ -360,6 +431,8 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     } else if (moved) {
         state->world.updateSingleAabb(&object);
     }
+    if (entry.body && (wasPart != entry.IsBodyPart() || (wasPart && partBefore != entry.Part())))
+        entry.body->partsChanged = true;
 }
 
 // ---- Bodies and joints -----------------------------------------------------------
@@ -377,14 +450,17 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     entry.parts.clear();
     entry.compound.reset();
     btCollisionShape* shape = &entry.empty;
-    if (!entry.partsKey.empty()) {
+    for (const BodyPart& part : entry.partsKey) entry.parts.push_back(MakeShape(part.shape, part.scale));
+    if (NeedsCompound(entry.partsKey)) {
         entry.compound = std::make_unique<btCompoundShape>();
-        for (const BodyPart& part : entry.partsKey) {
-            entry.parts.push_back(MakeShape(part.shape, part.scale));
+        for (size_t i = 0; i < entry.parts.size(); ++i) {
+            const BodyPart& part = entry.partsKey[i];
             entry.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(part.center * part.scale)),
-                                          entry.parts.back().get());
+                                          entry.parts[i].get());
         }
         shape = entry.compound.get();
+    } else if (!entry.parts.empty()) {
+        shape = entry.parts.front().get();
     }
     btRigidBody& rigid = *entry.rigid;
     rigid.setCollisionShape(shape);
@@ -396,7 +472,7 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     } else {
         const float mass = std::max(body.mass, minimumMass);
         btVector3 inertia(0, 0, 0);
-        if (entry.compound) entry.compound->calculateLocalInertia(mass, inertia);
+        if (shape != &entry.empty) shape->calculateLocalInertia(mass, inertia);
         if (inertia.isZero()) inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
         rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setMassProps(mass, inertia);
@@ -416,14 +492,21 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
         entry.inWorld = false;
         return;
     }
-    std::vector<BodyPart> parts;
-    for (const auto& collider : state->colliders)
-        if (collider->body == &entry && collider->inWorld && !collider->trigger)
-            parts.push_back({collider->shapeKey, collider->centerKey, collider->scale});
-    if (!entry.built || parts != entry.partsKey || body.isKinematic != entry.kinematicKey || body.mass != entry.massKey) {
+    bool rebuild = !entry.built || body.isKinematic != entry.kinematicKey || body.mass != entry.massKey;
+    if (entry.partsChanged) {
+        entry.partsChanged = false;
+        std::vector<BodyPart>& parts = state->partsScratch;
+        parts.clear();
+        for (const ColliderEntry* collider : entry.colliders)
+            if (collider->IsBodyPart()) parts.push_back(collider->Part());
+        if (parts != entry.partsKey) {
+            std::swap(parts, entry.partsKey);
+            rebuild = true;
+        }
+    }
+    if (rebuild) {
         if (entry.inWorld) state->world.removeRigidBody(&rigid);
         entry.inWorld = false;
-        entry.partsKey = std::move(parts);
         RebuildBodyShape(entry);
     }
     const Transform& transform = body.transform();
@@ -452,8 +535,7 @@ void PhysicsWorld::SyncJoints(bool tearDownOnly) {
     for (auto& held : state->joints) {
         JointEntry& entry = *held;
         CharacterJoint& joint = *entry.joint;
-        Rigidbody* own = joint.gameObject().activeInHierarchy() ? joint.GetComponent<Rigidbody>() : nullptr;
-        BodyEntry* a = own ? own->entry : nullptr;
+        BodyEntry* a = joint.gameObject().activeInHierarchy() ? entry.own : nullptr;
         const bool wantsOther = joint.connectedBody.Raw() != nullptr;
         Rigidbody* other = joint.connectedBody.Get();
         BodyEntry* b = other && other->gameObject().activeInHierarchy() ? other->entry : nullptr;
@@ -491,12 +573,27 @@ void PhysicsWorld::SyncJoints(bool tearDownOnly) {
 }
 
 void PhysicsWorld::WriteBackBodies() {
-    std::vector<std::pair<int, BodyEntry*>> moved;
-    for (auto& entry : state->bodies)
-        if (entry->inWorld && !entry->body->isKinematic) moved.emplace_back(Depth(entry->body->transform()), entry.get());
     // Parents first: writing a parent carries its children, whose own pose follows.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [depth, entry] : moved) {
+    // The order is kept and sorted again only when a body's depth changed.
+    std::vector<BodyEntry*>& order = state->writeOrder;
+    if (state->writeOrderDirty) {
+        state->writeOrderDirty = false;
+        order.clear();
+        for (auto& entry : state->bodies) order.push_back(entry.get());
+        for (BodyEntry* entry : order) entry->depth = -1;
+    }
+    bool resort = false;
+    for (BodyEntry* entry : order) {
+        const int depth = Depth(entry->body->transform());
+        if (depth != entry->depth) resort = true;
+        entry->depth = depth;
+    }
+    if (resort)
+        std::sort(order.begin(), order.end(), [](const BodyEntry* x, const BodyEntry* y) {
+            return x->depth != y->depth ? x->depth < y->depth : x->id < y->id;
+        });
+    for (BodyEntry* entry : order) {
+        if (!entry->inWorld || entry->body->isKinematic) continue;
         const btTransform& pose = entry->rigid->getWorldTransform();
         Transform& transform = entry->body->transform();
         transform.SetPosition(FromBullet(pose.getOrigin()));
@@ -524,10 +621,12 @@ void PhysicsWorld::UpdateZones() {
     // A trigger that has not changed keeps what it touched, and only the colliders that
     // changed since the last update are tested against it again: a level's large static
     // triggers would otherwise be tested against everything on every step.
-    std::vector<ColliderEntry*> changed;
+    std::vector<ColliderEntry*>& changed = state->changedScratch;
+    changed.clear();
     for (auto& held : state->colliders)
         if (held->changed) changed.push_back(held.get());
-    std::vector<ZonePair> now;
+    std::vector<ZonePair>& now = state->zonesScratch;
+    now.clear();
     for (auto& held : state->colliders) {
         ColliderEntry& trigger = *held;
         if (!trigger.inWorld || !trigger.trigger) continue;
@@ -555,7 +654,8 @@ void PhysicsWorld::UpdateZones() {
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<std::pair<ZonePair, int>> events;
+    std::vector<std::pair<ZonePair, int>>& events = state->events;
+    events.clear();
     const std::vector<ZonePair>& before = state->zones;
     size_t i = 0, j = 0;
     while (i < now.size() || j < before.size()) {
@@ -566,9 +666,10 @@ void PhysicsWorld::UpdateZones() {
             ++j;
         }
     }
-    state->zones = std::move(now);
+    std::swap(state->zones, now);
     // Callbacks may move, disable or destroy colliders; each event re-checks its pair.
     for (const auto& [pair, kind] : events) Deliver(pair, kind);
+    events.clear();
 }
 
 bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
@@ -598,13 +699,41 @@ bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
 }
 
 void PhysicsWorld::Deliver(const ZonePair& pair, int kind) {
-    const auto send = [kind](const Ref<Collider>& self, const Ref<Collider>& other) {
-        if (!self || !other) return;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (Behaviour* behaviour : self->gameObject().GetComponents<Behaviour>()) behaviours.emplace_back(behaviour);
-        for (const Ref<Behaviour>& behaviour : behaviours)
-            if (behaviour && other && behaviour->isActiveAndEnabled()) ZoneCall::Send(*behaviour, *other, kind);
-    };
-    send(pair.first, pair.second);
-    send(pair.second, pair.first);
+    Send(pair.first, pair.second, kind);
+    Send(pair.second, pair.first, kind);
+}
+
+void PhysicsWorld::Send(const Ref<Collider>& self, const Ref<Collider>& other, int kind) {
+    if (!self || !other || !self->entry) return;
+    ColliderEntry& entry = *self->entry;
+    RefreshListeners(entry);
+    if (!(entry.listenKinds & KindBit(kind))) return;
+    // Handles first: a callback may destroy the other behaviours, the colliders or the objects.
+    std::vector<Ref<Behaviour>>& told = state->told;
+    told.clear();
+    for (const ZoneListener& listener : entry.listeners)
+        if (listener.kinds & KindBit(kind)) told.emplace_back(listener.behaviour);
+    for (const Ref<Behaviour>& behaviour : told)
+        if (behaviour && other && behaviour->isActiveAndEnabled()) ZoneCall::Send(*behaviour, *other, kind);
+    told.clear();
+}
+
+void PhysicsWorld::RefreshListeners(ColliderEntry& entry) {
+    const auto& components = entry.object->Components();
+    bool same = entry.listenersKnown && entry.componentIds.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->GetInstanceID() == entry.componentIds[i];
+    if (same) return;
+    entry.listenersKnown = true;
+    entry.componentIds.clear();
+    entry.listeners.clear();
+    entry.listenKinds = 0;
+    for (const auto& component : components) {
+        entry.componentIds.push_back(component->GetInstanceID());
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour) continue;
+        const uint8_t kinds = OverriddenZoneCallbacks(*behaviour);
+        if (kinds == 0) continue;
+        entry.listeners.push_back({behaviour, kinds});
+        entry.listenKinds |= kinds;
+    }
 }

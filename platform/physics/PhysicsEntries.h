@@ -119,6 +119,7 @@ struct BodyEntry {
     bool placed = false;                 // written back at least once (or placed from its transform)
     Vector3 lastPosition{0.0f};          // the pose last written to (or read from) the transform
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<TransformLink> chain;    // the transform's chain as it stood then
     int depth = -1;                      // transform depth at the last write-back
 };
 

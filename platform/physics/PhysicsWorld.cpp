@@ -22,6 +22,15 @@ constexpr int bodyGroup = 4;
 
 constexpr float minimumMass = 1e-4f;
 
+// Bullet fills pools of contact manifolds and pair algorithms up front (4096 of each,
+// about 4 MB); a level touches a few dozen, and beyond the pools Bullet allocates.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 enum ZoneKind { ZoneEnter, ZoneStay, ZoneExit };
 
 constexpr uint8_t KindBit(int kind) { return static_cast<uint8_t>(1u << kind); }
@@ -82,6 +91,14 @@ int Depth(const Transform& transform) {
 // A body with one solid collider at its origin needs no compound around that shape.
 bool NeedsCompound(const std::vector<BodyPart>& parts) {
     return parts.size() > 1 || (parts.size() == 1 && parts[0].center != Vector3(0.0f));
+}
+
+// Whether one of `written` lies above `transform` in its hierarchy.
+bool CarriedBy(const Transform& transform, const std::vector<const Transform*>& written) {
+    if (written.empty()) return false;
+    for (const Transform* at = transform.parent(); at; at = at->parent())
+        if (std::find(written.begin(), written.end(), at) != written.end()) return true;
+    return false;
 }
 
 bool SamePose(Vector3 p0, Quaternion r0, Vector3 p1, Quaternion r1) {
@@ -149,12 +166,25 @@ struct PhysicsWorld::State {
     bool attachmentsDirty = false;
     int addedThisSync = 0;         // colliders that entered the broadphase during the current sync
     uint64_t syncedAt = 0;         // the scene's change count when the colliders were last synced
+    // The change count when every body's pose last agreed with its transform (after a
+    // sync of the bodies or a write-back): with no write since, no body was moved by code.
+    uint64_t posesSyncedAt = 0;
+    std::vector<const Transform*> writtenScratch;   // the transforms written back in this step
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    State() {
+        // Only moving bodies have their bounds refreshed by the step; colliders are
+        // placed by SyncCollider when they move, and sleep as far as Bullet knows.
+        world.setForceUpdateAllAabbs(false);
+        // Six solver passes a step, as the common engine does by default (Bullet's 10
+        // cost a ragdoll's step nearly half again).
+        world.getSolverInfo().m_numIterations = 6;
+    }
 
     ~State() {
         for (auto& joint : joints) {
@@ -186,6 +216,8 @@ PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Reset() {
+    // The old world goes first: two at once would double the peak memory.
+    state.reset();
     state = std::make_unique<State>();
     installed = false;
 }
@@ -216,6 +248,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->bullet = std::make_unique<btCollisionObject>();
     entry->bullet->setUserPointer(entry.get());
     entry->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    entry->bullet->setActivationState(ISLAND_SLEEPING);   // Bullet leaves its bounds alone
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
     state->attachmentsDirty = true;
@@ -322,10 +355,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 
 
 namespace {
 
-bool ChainMatches(const ColliderEntry& entry) {
-    const Transform* at = entry.transform;
-    if (entry.chain.empty()) return false;
-    for (const TransformLink& link : entry.chain) {
+// Whether every level of the transform chain above (and at) `transform` still holds
+// the values and parent read into `chain`.
+bool ChainMatches(const Transform* transform, const std::vector<TransformLink>& chain) {
+    const Transform* at = transform;
+    if (chain.empty()) return false;
+    for (const TransformLink& link : chain) {
         if (at != link.transform || at->localPosition != link.position || at->localRotation != link.rotation ||
             at->localScale != link.scale)
             return false;
@@ -335,10 +370,10 @@ bool ChainMatches(const ColliderEntry& entry) {
     return at == nullptr;
 }
 
-void ReadChain(ColliderEntry& entry) {
-    entry.chain.clear();
-    for (const Transform* at = entry.transform; at; at = at->parent())
-        entry.chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
+void ReadChain(const Transform* transform, std::vector<TransformLink>& chain) {
+    chain.clear();
+    for (const Transform* at = transform; at; at = at->parent())
+        chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
 }
 
 }  // namespace
@@ -397,9 +432,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     if (entry.trigger != collider.isTrigger) entry.changed = true;
     entry.trigger = collider.isTrigger;
 
-    const bool moved = !ChainMatches(entry) || collider.center != entry.centerKey;
+    const bool moved = !ChainMatches(entry.transform, entry.chain) || collider.center != entry.centerKey;
     if (moved) {
-        ReadChain(entry);
+        ReadChain(entry.transform, entry.chain);
         entry.centerKey = collider.center;
         entry.scale = entry.transform->lossyScale();
     }
@@ -440,7 +475,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
 BodyEntry* PhysicsWorld::SyncBodies(Rigidbody* wanted) {
     SyncColliders();
     SyncJoints(true);
-    for (auto& entry : state->bodies) SyncBody(*entry);
+    const bool moved = SceneChanges::Count() != state->posesSyncedAt;
+    for (auto& entry : state->bodies) SyncBody(*entry, moved);
+    state->posesSyncedAt = SceneChanges::Count();
     SyncJoints(false);
     if (!wanted || !wanted->entry || !wanted->entry->inWorld) return nullptr;
     return wanted->entry;
@@ -484,7 +521,7 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     entry.built = true;
 }
 
-void PhysicsWorld::SyncBody(BodyEntry& entry) {
+void PhysicsWorld::SyncBody(BodyEntry& entry, bool mayHaveMoved) {
     Rigidbody& body = *entry.body;
     btRigidBody& rigid = *entry.rigid;
     if (!body.gameObject().activeInHierarchy()) {
@@ -509,17 +546,22 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
         entry.inWorld = false;
         RebuildBodyShape(entry);
     }
-    const Transform& transform = body.transform();
-    const Vector3 position = transform.position();
-    const Quaternion rotation = transform.rotation();
+    // Moved by code: some level of the transform's chain differs from what was read
+    // when the pose was last placed or written back.
     const bool firstPlacement = !entry.placed;
-    if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
-        rigid.setWorldTransform(Pose(position, rotation));
-        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        entry.lastPosition = position;
-        entry.lastRotation = rotation;
-        entry.placed = true;
-        if (!body.isKinematic) rigid.activate(true);
+    const Transform& transform = body.transform();
+    if (firstPlacement || (mayHaveMoved && !ChainMatches(&transform, entry.chain))) {
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
+            rigid.setWorldTransform(Pose(position, rotation));
+            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+            entry.lastPosition = position;
+            entry.lastRotation = rotation;
+            entry.placed = true;
+            if (!body.isKinematic) rigid.activate(true);
+        }
+        ReadChain(&transform, entry.chain);
     }
     if (!entry.inWorld) {
         if (body.useGravity) rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -592,15 +634,23 @@ void PhysicsWorld::WriteBackBodies() {
         std::sort(order.begin(), order.end(), [](const BodyEntry* x, const BodyEntry* y) {
             return x->depth != y->depth ? x->depth < y->depth : x->id < y->id;
         });
+    // A sleeping body has not moved since it was last written; it is written again
+    // only when a body above it was, which carried it along.
+    std::vector<const Transform*>& written = state->writtenScratch;
+    written.clear();
     for (BodyEntry* entry : order) {
         if (!entry->inWorld || entry->body->isKinematic) continue;
-        const btTransform& pose = entry->rigid->getWorldTransform();
         Transform& transform = entry->body->transform();
-        transform.SetPosition(FromBullet(pose.getOrigin()));
-        transform.SetRotation(glm::normalize(FromBullet(pose.getRotation())));
-        entry->lastPosition = transform.position();
-        entry->lastRotation = transform.rotation();
+        if (!entry->rigid->isActive() && !CarriedBy(transform, written)) continue;
+        const btTransform& pose = entry->rigid->getWorldTransform();
+        entry->lastPosition = FromBullet(pose.getOrigin());
+        entry->lastRotation = glm::normalize(FromBullet(pose.getRotation()));
+        transform.SetPosition(entry->lastPosition);
+        transform.SetRotation(entry->lastRotation);
+        ReadChain(&transform, entry->chain);
+        written.push_back(&transform);
     }
+    state->posesSyncedAt = SceneChanges::Count();
 }
 
 // ---- Stepping and zones ----------------------------------------------------------

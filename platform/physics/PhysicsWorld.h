@@ -19,7 +19,11 @@
 // and each joint's own body when a collider, body or joint comes or goes; a body's
 // shape when one of its colliders changed its part; the write-back order (parents
 // first) when a body's depth in its hierarchy changed. A body with one solid collider
-// at its origin takes that collider's shape itself, several take a compound.
+// at its origin takes that collider's shape itself, several take a compound. A body's
+// transform is read for a move by code only when a level of its chain differs from
+// what was last placed or written back; a sleeping body is written back only when a
+// body above it was (so that it does not travel with its parent). A step in which
+// nothing moved writes nothing.
 //
 // Internal to the platform's physics, like PhysicsEntries.h: game code reaches the
 // world through Collider, Rigidbody, CharacterJoint and Physics.
@@ -76,7 +80,9 @@ private:
     void Install();
     void RefreshAttachments();
     void SyncCollider(ColliderEntry& entry);
-    void SyncBody(BodyEntry& entry);
+    // `mayHaveMoved`: something was written since the poses last agreed, so each
+    // body's transform is read again for a move by code.
+    void SyncBody(BodyEntry& entry, bool mayHaveMoved);
     void RebuildBodyShape(BodyEntry& entry);
     void SyncJoints(bool tearDownOnly);
     void DropJointsOf(BodyEntry& body);

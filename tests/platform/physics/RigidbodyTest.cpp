@@ -157,10 +157,10 @@ TEST_F(Rigidbodies, ABodysShapeFollowsItsCollidersAsTheyComeChangeAndGo) {
         {"a post added",
          [&] {
              post = &stack.AddComponent<BoxCollider>();
-             post->size = {0.5f, 2.0f, 0.5f};
+             post->size = {1.5f, 2.0f, 1.5f};
          },
          1.5f},
-        {"the post made taller", [&] { post->size = {0.5f, 3.0f, 0.5f}; }, 2.0f},
+        {"the post made taller", [&] { post->size = {1.5f, 3.0f, 1.5f}; }, 2.0f},
         {"the post switched off", [&] { post->SetEnabled(false); }, 0.75f},
         {"the post on, the sphere gone", [&] { post->SetEnabled(true); Object::DestroyImmediate(ball); }, 2.0f},
         {"the post alone, raised off the origin", [&] { post->center = Vector3(0, 1, 0); }, 1.0f},
@@ -214,6 +214,30 @@ TEST_F(Rigidbodies, CollidersAndJointsFollowTheirObjectsBodyAsItComesAndGoes) {
     const Vector3 shoulder = armObject.transform().TransformPoint({-0.5f, 0, 0});
     EXPECT_LT(glm::distance(shoulder, Vector3(10.5f, 5, 0)), 0.05f) << "the new body hangs from the torso";
     EXPECT_LT(armObject.transform().position().y, 4.9f);
+}
+
+TEST_F(Rigidbodies, ASleepingBodyWritesNothingUnlessABodyAboveItMoves) {
+    Ground();
+    Rigidbody& ball = Body("Ball", {-3, 1.5f, 0});
+    game->RunSeconds(4.0f);   // falls, comes to rest, and sleeps
+    const uint64_t before = SceneChanges::Count();
+    game->RunFrames(10);
+    EXPECT_EQ(SceneChanges::Count(), before) << "a body at rest leaves the scene as it is";
+    ball.transform().SetPosition({-3, 3, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f) << "moved by code, it wakes and falls again";
+
+    // A crate resting on the ground below a cart that flies on: the crate's transform
+    // is the cart's child, so each write of the cart carries it, and it is put back.
+    Rigidbody& cart = Body("Cart", {0, 5, 0}, false);
+    Rigidbody& crate = Body("Crate", {0, 1, 0});
+    crate.transform().SetParent(&cart.transform());
+    game->RunSeconds(3.0f);   // the crate sleeps
+    cart.SetVelocity({1, 0, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(cart.transform().position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.01f) << "the crate stays where it lies";
+    EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
 }
 
 }  // namespace

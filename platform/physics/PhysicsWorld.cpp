@@ -370,6 +370,21 @@ bool ChainMatches(const Transform* transform, const std::vector<TransformLink>& 
     return at == nullptr;
 }
 
+// A collider on its body's own object stands where the body's last placed or written
+// pose says, while the transform chain is still the one read with that pose and its
+// scales are uniform and positive (so the world matrix is position, rotation and one
+// scale): the common case after a write-back, without walking the chain's matrices.
+bool PlacedByBody(const ColliderEntry& entry, Vector3 center, Vector3& position, Quaternion& rotation) {
+    const BodyEntry* body = entry.body;
+    if (!body || !body->placed || &body->body->transform() != entry.transform) return false;
+    if (!ChainMatches(entry.transform, body->chain)) return false;
+    for (const TransformLink& link : body->chain)
+        if (!(link.scale.x > 0.0f && link.scale.x == link.scale.y && link.scale.y == link.scale.z)) return false;
+    position = body->lastPosition + body->lastRotation * (center * entry.scale);
+    rotation = body->lastRotation;
+    return true;
+}
+
 void ReadChain(const Transform* transform, std::vector<TransformLink>& chain) {
     chain.clear();
     for (const Transform* at = transform; at; at = at->parent())
@@ -455,8 +470,14 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     }
     if (moved || reshaped || !entry.inWorld) entry.changed = true;
     if (moved || !entry.inWorld) {
-        const Transform& transform = *entry.transform;
-        object.setWorldTransform(Pose(transform.TransformPoint(collider.center), transform.rotation()));
+        Vector3 position;
+        Quaternion rotation;
+        if (!PlacedByBody(entry, collider.center, position, rotation)) {
+            const Transform& transform = *entry.transform;
+            position = transform.TransformPoint(collider.center);
+            rotation = transform.rotation();
+        }
+        object.setWorldTransform(Pose(position, rotation));
     }
     if (!entry.inWorld) {
         entry.queryOnly = queryOnly;

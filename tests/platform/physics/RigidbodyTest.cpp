@@ -240,4 +240,38 @@ TEST_F(Rigidbodies, ASleepingBodyWritesNothingUnlessABodyAboveItMoves) {
     EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
 }
 
+TEST_F(Rigidbodies, ARayFindsAMovingBodysOffsetColliderWhereItsTransformPutsIt) {
+    struct Row {
+        const char* name;
+        Vector3 parentScale;
+    };
+    const Row rows[] = {{"unscaled", Vector3(1.0f)}, {"scaled evenly", Vector3(2.0f)}, {"stretched", {1.0f, 2.0f, 1.5f}}};
+    float z = 0.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject& holder = GameObject::Create("Holder");
+        holder.transform().localScale = row.parentScale;
+        holder.transform().SetPosition({0, 0, z += 10.0f});
+        GameObject& mover = GameObject::Create("Mover");
+        mover.transform().SetParent(&holder.transform(), false);
+        mover.transform().localRotation = Rotation::Euler({0, 0, 30});
+        auto& ball = mover.AddComponent<SphereCollider>();
+        ball.radius = 0.25f;
+        ball.center = Vector3(0.5f, 0.0f, 0.0f);
+        auto& body = mover.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.SetVelocity({1, 0, 0});
+        game->RunSeconds(0.5f);
+        const Vector3 middle = mover.transform().TransformPoint(ball.center);
+        const Vector3 scale = mover.transform().lossyScale();
+        const float radius = 0.25f * std::max({scale.x, scale.y, scale.z});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(middle + Vector3(0, 5, 0), {0, -1, 0}, hit));
+        EXPECT_EQ(hit.collider.Get(), &ball);
+        EXPECT_NEAR(hit.point.x, middle.x, 1e-3f);
+        EXPECT_NEAR(hit.point.y, middle.y + radius, 1e-3f);
+        EXPECT_NEAR(hit.point.z, middle.z, 1e-3f);
+    }
+}
+
 }  // namespace

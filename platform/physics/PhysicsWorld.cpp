@@ -93,11 +93,12 @@ bool NeedsCompound(const std::vector<BodyPart>& parts) {
     return parts.size() > 1 || (parts.size() == 1 && parts[0].center != Vector3(0.0f));
 }
 
-// Whether one of `written` lies above `transform` in its hierarchy.
-bool CarriedBy(const Transform& transform, const std::vector<const Transform*>& written) {
+// Whether the transform of one of the `written` bodies lies above `transform`.
+bool CarriedBy(const Transform& transform, const std::vector<const BodyEntry*>& written) {
     if (written.empty()) return false;
     for (const Transform* at = transform.parent(); at; at = at->parent())
-        if (std::find(written.begin(), written.end(), at) != written.end()) return true;
+        for (const BodyEntry* body : written)
+            if (&body->body->transform() == at) return true;
     return false;
 }
 
@@ -169,7 +170,7 @@ struct PhysicsWorld::State {
     // The change count when every body's pose last agreed with its transform (after a
     // sync of the bodies or a write-back): with no write since, no body was moved by code.
     uint64_t posesSyncedAt = 0;
-    std::vector<const Transform*> writtenScratch;   // the transforms written back in this step
+    std::vector<const BodyEntry*> writtenScratch;   // the bodies written back in this step
 
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
@@ -370,19 +371,45 @@ bool ChainMatches(const Transform* transform, const std::vector<TransformLink>& 
     return at == nullptr;
 }
 
+// Whether every level of a chain has one positive scale on all axes, and their product.
+bool EvenScale(const std::vector<TransformLink>& chain, float& scale) {
+    scale = 1.0f;
+    for (const TransformLink& link : chain) {
+        if (!(link.scale.x > 0.0f && link.scale.x == link.scale.y && link.scale.y == link.scale.z)) return false;
+        scale *= link.scale.x;
+    }
+    return true;
+}
+
 // A collider on its body's own object stands where the body's last placed or written
 // pose says, while the transform chain is still the one read with that pose and its
 // scales are uniform and positive (so the world matrix is position, rotation and one
 // scale): the common case after a write-back, without walking the chain's matrices.
 bool PlacedByBody(const ColliderEntry& entry, Vector3 center, Vector3& position, Quaternion& rotation) {
     const BodyEntry* body = entry.body;
+    float scale = 1.0f;
     if (!body || !body->placed || &body->body->transform() != entry.transform) return false;
-    if (!ChainMatches(entry.transform, body->chain)) return false;
-    for (const TransformLink& link : body->chain)
-        if (!(link.scale.x > 0.0f && link.scale.x == link.scale.y && link.scale.y == link.scale.z)) return false;
-    position = body->lastPosition + body->lastRotation * (center * entry.scale);
+    if (!ChainMatches(entry.transform, body->chain) || !EvenScale(body->chain, scale)) return false;
+    position = body->lastPosition + body->lastRotation * (center * scale);
     rotation = body->lastRotation;
     return true;
+}
+
+// Writes a body's world pose into its transform. Below a body written just before in
+// this step whose chain is evenly scaled, the local values follow from that body's
+// pose; otherwise the transform works them out from its parent's matrices.
+void WritePose(Transform& transform, Vector3 position, Quaternion rotation, const std::vector<const BodyEntry*>& written) {
+    const Transform* parent = transform.parent();
+    for (const BodyEntry* above : written) {
+        float scale = 1.0f;
+        if (&above->body->transform() != parent || !EvenScale(above->chain, scale)) continue;
+        const Quaternion back = glm::inverse(above->lastRotation);
+        transform.localPosition = back * (position - above->lastPosition) / scale;
+        transform.localRotation = glm::normalize(back * rotation);
+        return;
+    }
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
 }
 
 void ReadChain(const Transform* transform, std::vector<TransformLink>& chain) {
@@ -657,7 +684,7 @@ void PhysicsWorld::WriteBackBodies() {
         });
     // A sleeping body has not moved since it was last written; it is written again
     // only when a body above it was, which carried it along.
-    std::vector<const Transform*>& written = state->writtenScratch;
+    std::vector<const BodyEntry*>& written = state->writtenScratch;
     written.clear();
     for (BodyEntry* entry : order) {
         if (!entry->inWorld || entry->body->isKinematic) continue;
@@ -666,10 +693,9 @@ void PhysicsWorld::WriteBackBodies() {
         const btTransform& pose = entry->rigid->getWorldTransform();
         entry->lastPosition = FromBullet(pose.getOrigin());
         entry->lastRotation = glm::normalize(FromBullet(pose.getRotation()));
-        transform.SetPosition(entry->lastPosition);
-        transform.SetRotation(entry->lastRotation);
+        WritePose(transform, entry->lastPosition, entry->lastRotation, written);
         ReadChain(&transform, entry->chain);
-        written.push_back(&transform);
+        written.push_back(entry);
     }
     state->posesSyncedAt = SceneChanges::Count();
 }

@@ -23,7 +23,8 @@
 // transform is read for a move by code only when a level of its chain differs from
 // what was last placed or written back; a sleeping body is written back only when a
 // body above it was (so that it does not travel with its parent); a collider on a
-// body's own object is placed from the body's pose while its chain is evenly scaled.
+// body's own object is placed from the body's pose while its chain is evenly scaled,
+// and a body below a body written just before it is written from that one's pose.
 // A step in which nothing moved writes nothing.
 //
 // Internal to the platform's physics, like PhysicsEntries.h: game code reaches the

@@ -227,17 +227,21 @@ TEST_F(Rigidbodies, ASleepingBodyWritesNothingUnlessABodyAboveItMoves) {
     game->RunSeconds(2.0f);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f) << "moved by code, it wakes and falls again";
 
-    // A crate resting on the ground below a cart that flies on: the crate's transform
-    // is the cart's child, so each write of the cart carries it, and it is put back.
-    Rigidbody& cart = Body("Cart", {0, 5, 0}, false);
-    Rigidbody& crate = Body("Crate", {0, 1, 0});
+    // A crate resting on the ground below a cart (scaled up) that flies on: the
+    // crate's transform is the cart's child, so each write of the cart carries it,
+    // and it is put back.
+    Rigidbody& cart = Body("Cart", {0, 8, 0}, false);
+    cart.transform().localScale = Vector3(2.0f);
+    Rigidbody& crate = Body("Crate", {0, 3, 0});
     crate.transform().SetParent(&cart.transform());
-    game->RunSeconds(3.0f);   // the crate sleeps
+    game->RunSeconds(3.0f);   // the crate falls, rests and sleeps
+    const float restsAt = crate.transform().position().y;
+    EXPECT_NEAR(restsAt, 0.5f + 0.5f * crate.transform().lossyScale().y, 0.05f);
     cart.SetVelocity({1, 0, 0});
     game->RunSeconds(2.0f);
     EXPECT_NEAR(cart.transform().position().x, 2.0f, 0.05f);
     EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.01f) << "the crate stays where it lies";
-    EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(crate.transform().position().y, restsAt, 0.01f);
 }
 
 TEST_F(Rigidbodies, ARayFindsAMovingBodysOffsetColliderWhereItsTransformPutsIt) {

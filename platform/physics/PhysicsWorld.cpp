@@ -137,13 +137,21 @@ struct ZoneCollector final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 // A pair of touching colliders, at least one a trigger; `a` has the lower id.
+// The entries stay valid while the pair is listed: removing a collider drops its pairs.
 struct ZonePair {
     uint64_t a = 0;
     uint64_t b = 0;
-    Ref<Collider> first;
-    Ref<Collider> second;
+    ColliderEntry* first = nullptr;
+    ColliderEntry* second = nullptr;
     bool operator<(const ZonePair& other) const { return a != other.a ? a < other.a : b < other.b; }
     bool operator==(const ZonePair& other) const { return a == other.a && b == other.b; }
+};
+
+// A zone callback to deliver: handles, as callbacks may destroy either collider.
+struct ZoneEvent {
+    Ref<Collider> first;
+    Ref<Collider> second;
+    int kind = ZoneEnter;
 };
 
 struct PhysicsWorld::State {
@@ -156,7 +164,7 @@ struct PhysicsWorld::State {
     // Kept between steps so that a step allocates nothing once warm.
     std::vector<ColliderEntry*> changedScratch;
     std::vector<ZonePair> zonesScratch;
-    std::vector<std::pair<ZonePair, int>> events;
+    std::vector<ZoneEvent> events;
     std::vector<Ref<Behaviour>> told;
     std::vector<BodyPart> partsScratch;
     // Bodies in write-back order: by depth in their hierarchy, then registration.
@@ -744,29 +752,43 @@ void PhysicsWorld::UpdateZones() {
             const bool lower = trigger.id < other->id;
             ColliderEntry& first = lower ? trigger : *other;
             ColliderEntry& second = lower ? *other : trigger;
-            now.push_back({first.id, second.id, Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
+            now.push_back({first.id, second.id, &first, &second});
         }
     }
     for (auto& held : state->colliders) held->changed = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<std::pair<ZonePair, int>>& events = state->events;
+    // A pair whose sides take no such callback makes no event (a resting pair no one
+    // asks about costs a comparison of component ids a step).
+    std::vector<ZoneEvent>& events = state->events;
     events.clear();
+    const auto note = [&events](const ZonePair& pair, int kind) {
+        if (!Listens(*pair.first, kind) && !Listens(*pair.second, kind)) return;
+        events.push_back({Ref<Collider>(pair.first->collider), Ref<Collider>(pair.second->collider), kind});
+    };
     const std::vector<ZonePair>& before = state->zones;
     size_t i = 0, j = 0;
     while (i < now.size() || j < before.size()) {
-        if (j == before.size() || (i < now.size() && now[i] < before[j])) events.emplace_back(now[i++], ZoneEnter);
-        else if (i == now.size() || before[j] < now[i]) events.emplace_back(before[j++], ZoneExit);
+        if (j == before.size() || (i < now.size() && now[i] < before[j])) note(now[i++], ZoneEnter);
+        else if (i == now.size() || before[j] < now[i]) note(before[j++], ZoneExit);
         else {
-            events.emplace_back(now[i++], ZoneStay);
+            note(now[i++], ZoneStay);
             ++j;
         }
     }
     std::swap(state->zones, now);
     // Callbacks may move, disable or destroy colliders; each event re-checks its pair.
-    for (const auto& [pair, kind] : events) Deliver(pair, kind);
+    for (const ZoneEvent& event : events) {
+        Send(event.first, event.second, event.kind);
+        Send(event.second, event.first, event.kind);
+    }
     events.clear();
+}
+
+bool PhysicsWorld::Listens(ColliderEntry& entry, int kind) {
+    RefreshListeners(entry);
+    return (entry.listenKinds & KindBit(kind)) != 0;
 }
 
 bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
@@ -795,16 +817,10 @@ bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
     return !state->touching.empty();
 }
 
-void PhysicsWorld::Deliver(const ZonePair& pair, int kind) {
-    Send(pair.first, pair.second, kind);
-    Send(pair.second, pair.first, kind);
-}
-
 void PhysicsWorld::Send(const Ref<Collider>& self, const Ref<Collider>& other, int kind) {
     if (!self || !other || !self->entry) return;
     ColliderEntry& entry = *self->entry;
-    RefreshListeners(entry);
-    if (!(entry.listenKinds & KindBit(kind))) return;
+    if (!Listens(entry, kind)) return;
     // Handles first: a callback may destroy the other behaviours, the colliders or the objects.
     std::vector<Ref<Behaviour>>& told = state->told;
     told.clear();

@@ -47,7 +47,6 @@ class CharacterJoint;
 class Rigidbody;
 struct BodyEntry;
 struct ColliderEntry;
-struct ZonePair;
 
 class PhysicsWorld final : public EngineSystem {
 public:
@@ -92,9 +91,10 @@ private:
     void UpdateZones();
     // Whether a trigger and another collider in the world touch now.
     bool Touches(ColliderEntry& trigger, ColliderEntry& other);
-    void Deliver(const ZonePair& pair, int kind);
     // Tells the behaviours of `self`'s object that take `kind` about `other`.
     void Send(const Ref<Collider>& self, const Ref<Collider>& other, int kind);
+    // Whether a behaviour of the collider's object takes `kind`.
+    static bool Listens(ColliderEntry& entry, int kind);
     static void RefreshListeners(ColliderEntry& entry);
 
     std::unique_ptr<State> state;

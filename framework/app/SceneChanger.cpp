@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RawImage.h"
@@ -65,6 +64,12 @@ void SceneChangerBehaviour::OnCreated() {
     m_image = GetComponentInChildren<RawImage>();
 }
 
+void SceneChangerBehaviour::OnDestroyed() {
+    // The picture is this change's alone: it goes with it rather than at the next
+    // release of unused resources, so pictures of past changes never pile up.
+    if (capture) Object::DestroyImmediate(capture.Get());
+}
+
 void SceneChangerBehaviour::KeepCallback(const Callback& func, Var wParam, Var lParam) {
     if (!func.IsSet()) return;
     if (!callback) callback = std::make_shared<tagCallback>();
@@ -91,10 +96,10 @@ void SceneChangerBehaviour::OnDebugGui() {
     RawImage* image = m_image.Get();
     if (!image || image->texture) return;
     if (RectTransform* rect = Transform()) rect->sizeDelta = Vector2(ScreenInterface::Width(), ScreenInterface::Height());
-    auto capture = std::make_unique<Texture2D>(Screen::width, Screen::height, TextureFormat::RGBA32, true);
-    capture->ReadPixels(0, 0, Screen::width, Screen::height, 0, 0);
-    capture->Apply();
-    image->texture = Engine::Current().Resources().Adopt(std::move(capture));
+    std::unique_ptr<Texture2D> picture = Texture2D::CaptureScreen();
+    picture->Apply();
+    capture = Engine::Current().Resources().Adopt(std::move(picture));
+    image->texture = capture;
     image->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     // Disabled before the change starts: a completion that ends the change at once
     // (OFF enables the component again) must not be undone afterwards.

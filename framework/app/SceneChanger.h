@@ -2,7 +2,9 @@
 // Scene changes behind a still picture of the screen: a full-screen capture is put
 // on the main UI canvas, the screen is copied into it, and only then the load (or
 // the caller's own work) starts. The caller ends the change with OFF; the picture
-// then fades out and removes itself. One change runs at a time.
+// then fades out and removes itself, and its capture is freed with it. One change
+// runs at a time (a new one may start while the last picture fades). Headless the
+// capture keeps no pixels (the screen shows nothing there).
 
 #include "framework/app/SceneLevel.h"
 #include "framework/components/RectTransformBehaviour.h"
@@ -12,6 +14,7 @@
 #include <string>
 
 class RawImage;
+class Texture2D;
 class SceneChangerBehaviour;
 
 class SceneChanger {
@@ -55,9 +58,11 @@ protected:
     void Tick() override;
     // Captures the screen in the first GUI pass, then starts the change.
     void OnDebugGui() override;
+    void OnDestroyed() override;
 
 private:
     void KeepCallback(const Callback& func, Var wParam, Var lParam);
+    Ref<Texture2D> capture;   // the picture of the screen, made in the first GUI pass
 };
 
 // The scene change whose picture fades out along the framework's easing curve.

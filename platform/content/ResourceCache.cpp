@@ -6,6 +6,7 @@
 #include "platform/content/TextFiles.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -113,7 +114,10 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
         }
         return entry.owned.get();
     }
-    if (entry.templateRoot) return entry.templateRoot.Get();
+    if (entry.templateRoot) {
+        entry.lastAsked = ++loads;
+        return entry.templateRoot.Get();
+    }
     if (entry.owned) return entry.owned.get();
     std::string text;
     if (!TextFiles::Read(entry.file, text)) {
@@ -140,6 +144,12 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
             return nullptr;
         }
         entry.templateRoot = Ref<GameObject>(root);
+        entry.templateObjects = 0;
+        root->Walk([&entry](GameObject&) {
+            ++entry.templateObjects;
+            return true;
+        });
+        entry.lastAsked = ++loads;
         return root;
     }
     entry.owned = Kinds()[entry.kind](document, entry.file);
@@ -149,6 +159,7 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
 
 int ResourceCache::UnloadUnused() {
     int released = 0;
+    std::vector<Entry*> idleTemplates;
     for (auto& [key, list] : entries) {
         for (Entry& entry : list) {
             if (entry.owned && entry.owned->Life().use_count() == 1) {
@@ -156,15 +167,41 @@ int ResourceCache::UnloadUnused() {
                 ++released;
             }
             // The cache's own handle is the only one: no field refers to the template.
-            if (entry.templateRoot && entry.templateRoot.LifeRecord().use_count() == 2) {
-                Engine::Current().DestroyImmediate(entry.templateRoot.Raw());
-                entry.templateRoot.Reset();
-                ++released;
-            }
+            if (entry.templateRoot && entry.templateRoot.LifeRecord().use_count() == 2) idleTemplates.push_back(&entry);
         }
+    }
+    // The most recently asked for stay while they fit the bound.
+    std::sort(idleTemplates.begin(), idleTemplates.end(),
+              [](const Entry* a, const Entry* b) { return a->lastAsked > b->lastAsked; });
+    int kept = 0;
+    for (Entry* entry : idleTemplates) {
+        if (kept + entry->templateObjects <= templateObjectBound) {
+            kept += entry->templateObjects;
+            continue;
+        }
+        Engine::Current().DestroyImmediate(entry->templateRoot.Raw());
+        entry->templateRoot.Reset();
+        entry->templateObjects = 0;
+        ++released;
     }
     released += static_cast<int>(std::erase_if(made, [](const auto& object) { return object->Life().use_count() == 1; }));
     return released;
+}
+
+int ResourceCache::LoadedTemplates() const {
+    int count = 0;
+    for (const auto& [key, list] : entries)
+        for (const Entry& entry : list)
+            if (entry.templateRoot) ++count;
+    return count;
+}
+
+int ResourceCache::LoadedTemplateObjects() const {
+    int count = 0;
+    for (const auto& [key, list] : entries)
+        for (const Entry& entry : list)
+            if (entry.templateRoot) count += entry.templateObjects;
+    return count;
 }
 
 void ResourceCache::Unload(Object& resource) {

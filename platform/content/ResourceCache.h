@@ -6,10 +6,18 @@
 // made by that kind's loader from its bytes; any other file is a text asset.
 // Loaded resources are kept until nothing references them and unused resources
 // are released.
+//
+// Object templates are the exception: parsing and building one is the costliest
+// load, and the game asks for the same few on every level, so a release keeps the
+// templates nothing refers to loaded, most recently asked for first, as long as
+// together they hold at most `templateObjectBound` game objects; the rest are
+// destroyed (and load again from their file when asked for). Templates are
+// read-only, so a kept one instantiates exactly as a fresh one would.
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -46,8 +54,16 @@ public:
         made.push_back(std::move(object));
         return kept;
     }
-    // Releases loaded resources and made objects no handle refers to.
+    // Releases loaded resources and made objects no handle refers to, except the
+    // unused templates that fit the bound (see above). Answers how many went.
     int UnloadUnused();
+    // Game objects that unused templates may hold together after a release: twice
+    // what the game's templates asked for in a long run hold (about 460).
+    static constexpr int defaultTemplateObjectBound = 1024;
+    void SetTemplateObjectBound(int objects) { templateObjectBound = objects; }
+    // Templates built and not yet destroyed, and the game objects they hold.
+    [[nodiscard]] int LoadedTemplates() const;
+    [[nodiscard]] int LoadedTemplateObjects() const;
     void Unload(Object& resource);
     void Clear();
 
@@ -58,10 +74,14 @@ private:
         bool failed = false;    // its content was bad: logged once, not read again
         std::unique_ptr<Object> owned;
         Ref<GameObject> templateRoot;
+        int templateObjects = 0;    // game objects in the template, counted when built
+        uint64_t lastAsked = 0;     // the load count when the template was last asked for
     };
     Object* Materialize(Entry& entry, const std::string& path);
     static std::string Key(const std::string& path);
 
     std::unordered_map<std::string, std::vector<Entry>> entries;
     std::vector<std::unique_ptr<Object>> made;
+    int templateObjectBound = defaultTemplateObjectBound;
+    uint64_t loads = 0;
 };

@@ -1,6 +1,12 @@
 #pragma once
 // The physics world's records of colliders, bodies and joints, and the conversions
-// between our math types and Bullet's. Only the physics module's sources include it.
+// between our math types and Bullet's. Internal to the platform's physics: only its
+// own sources include it (the platform library is built with SNIPER_PLATFORM_INTERNALS;
+// a platform test that must look inside defines it before the include).
+
+#ifndef SNIPER_PLATFORM_INTERNALS
+#error "platform/physics/PhysicsEntries.h is internal to the platform's physics; use Collider, Rigidbody and Physics"
+#endif
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -11,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class Behaviour;
 class CharacterJoint;
 class GameObject;
 class Rigidbody;
@@ -32,6 +39,29 @@ struct TransformLink {
     Vector3 scale{1.0f};
 };
 
+// The zone callbacks, as bits.
+constexpr uint8_t zoneEnterBit = 1, zoneStayBit = 2, zoneExitBit = 4;
+
+// The zone callbacks the behaviour's class overrides (zone...Bit): read from the
+// function a call would run, against the one a plain behaviour runs, so overrides
+// inherited from a base class count too. Every one where the compiler gives no way
+// to tell (then every behaviour is told, as if it took them all).
+uint8_t OverriddenZoneCallbacks(Behaviour& behaviour);
+
+// A behaviour of a collider's object whose class overrides zone callbacks.
+struct ZoneListener {
+    Behaviour* behaviour = nullptr;   // valid while the object's component ids match `componentIds`
+    uint8_t kinds = 0;                // the zone callbacks it overrides (zone...Bit)
+};
+
+// A solid collider's part in its body's compound shape.
+struct BodyPart {
+    ColliderShape shape;
+    Vector3 center{0.0f};
+    Vector3 scale{1.0f};
+    bool operator==(const BodyPart&) const = default;
+};
+
 struct ColliderEntry {
     Collider* collider = nullptr;
     const GameObject* object = nullptr;        // the collider's, cached for the per-query check
@@ -45,7 +75,7 @@ struct ColliderEntry {
     Vector3 shapeScale{1.0f};            // the world scale `shape` was built for
     bool hasShape = false;
     std::vector<TransformLink> chain;
-    BodyEntry* body = nullptr;           // the rigid body on the same object
+    BodyEntry* body = nullptr;           // the rigid body on the same object (linked on change)
     int layerBit = 1;
     bool trigger = false;
     bool inWorld = false;
@@ -57,23 +87,31 @@ struct ColliderEntry {
     // A trigger's touching colliders at the last zone update (valid once zoneKnown).
     std::vector<ColliderEntry*> zoneTouching;
     bool zoneKnown = false;
-};
+    // Who on the object takes zone callbacks, read again when its components change
+    // (their instance ids, which are never reused, differ from `componentIds`).
+    std::vector<int> componentIds;
+    std::vector<ZoneListener> listeners;
+    uint8_t listenKinds = 0;             // the union of the listeners' kinds
+    bool listenersKnown = false;
 
-// A solid collider's part in its body's compound shape.
-struct BodyPart {
-    ColliderShape shape;
-    Vector3 center{0.0f};
-    Vector3 scale{1.0f};
-    bool operator==(const BodyPart&) const = default;
+    // This collider's part in its body, as it stands after the last sync.
+    [[nodiscard]] bool IsBodyPart() const { return inWorld && !trigger; }
+    [[nodiscard]] BodyPart Part() const { return {shapeKey, centerKey, scale}; }
 };
 
 struct BodyEntry {
     Rigidbody* body = nullptr;
+    uint64_t id = 0;                     // registration order: ties in the write-back order
     std::unique_ptr<btRigidBody> rigid;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;   // only for several parts, or one off the origin
     std::vector<std::unique_ptr<btCollisionShape>> parts;
     btEmptyShape empty;                  // the shape of a body without solid colliders
     std::vector<BodyPart> partsKey;
+    // The colliders on the body's object (solid or not), linked when colliders or
+    // bodies come or go; `partsChanged` when one of them changed its part since the
+    // shape was built.
+    std::vector<ColliderEntry*> colliders;
+    bool partsChanged = true;
     bool built = false;
     bool inWorld = false;
     bool kinematicKey = false;
@@ -81,10 +119,13 @@ struct BodyEntry {
     bool placed = false;                 // written back at least once (or placed from its transform)
     Vector3 lastPosition{0.0f};          // the pose last written to (or read from) the transform
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<TransformLink> chain;    // the transform's chain as it stood then
+    int depth = -1;                      // transform depth at the last write-back
 };
 
 struct JointEntry {
     CharacterJoint* joint = nullptr;
+    BodyEntry* own = nullptr;            // the body on the joint's object (linked on change)
     std::unique_ptr<btConeTwistConstraint> constraint;
     BodyEntry* a = nullptr;
     BodyEntry* b = nullptr;              // null: tied to the world

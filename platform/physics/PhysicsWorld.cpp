@@ -22,9 +22,22 @@ constexpr int bodyGroup = 4;
 
 constexpr float minimumMass = 1e-4f;
 
+// Bullet fills pools of contact manifolds and pair algorithms up front (4096 of each,
+// about 4 MB); a level touches a few dozen, and beyond the pools Bullet allocates.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 enum ZoneKind { ZoneEnter, ZoneStay, ZoneExit };
 
-// Reaches the protected zone callbacks of any behaviour.
+constexpr uint8_t KindBit(int kind) { return static_cast<uint8_t>(1u << kind); }
+static_assert(KindBit(ZoneEnter) == zoneEnterBit && KindBit(ZoneStay) == zoneStayBit && KindBit(ZoneExit) == zoneExitBit);
+
+// Reaches the protected zone callbacks of any behaviour, and tells which of them a
+// behaviour's class overrides.
 struct ZoneCall : Behaviour {
     static void Send(Behaviour& behaviour, Collider& other, int kind) {
         switch (kind) {
@@ -33,7 +46,37 @@ struct ZoneCall : Behaviour {
         default: (behaviour.*(&ZoneCall::OnZoneExit))(other); break;
         }
     }
+
+#if defined(__GNUC__) && !defined(__clang__)
+    // The function a virtual call of `callback` on `behaviour` runs (GCC's bound
+    // member function extraction reads it from the object's own table), compared
+    // with the one it runs on a behaviour that overrides nothing.
+    using Handler = void (*)(Behaviour*, Collider&);
+    static Handler Target(Behaviour& behaviour, void (Behaviour::*callback)(Collider&)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+        return (Handler)(behaviour.*callback);
+#pragma GCC diagnostic pop
+    }
+    static uint8_t Overridden(Behaviour& behaviour) {
+        static ZoneCall plain;
+        uint8_t kinds = 0;
+        if (Target(behaviour, &ZoneCall::OnZoneEnter) != Target(plain, &ZoneCall::OnZoneEnter)) kinds |= KindBit(ZoneEnter);
+        if (Target(behaviour, &ZoneCall::OnZoneStay) != Target(plain, &ZoneCall::OnZoneStay)) kinds |= KindBit(ZoneStay);
+        if (Target(behaviour, &ZoneCall::OnZoneExit) != Target(plain, &ZoneCall::OnZoneExit)) kinds |= KindBit(ZoneExit);
+        return kinds;
+    }
+#else
+    // Without a way to read the overriding function every behaviour is told.
+    static uint8_t Overridden(Behaviour&) { return zoneEnterBit | zoneStayBit | zoneExitBit; }
+#endif
 };
+
+}  // namespace
+
+uint8_t OverriddenZoneCallbacks(Behaviour& behaviour) { return ZoneCall::Overridden(behaviour); }
+
+namespace {
 
 ColliderEntry* EntryOf(const btCollisionObject* object) {
     return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
@@ -43,6 +86,20 @@ int Depth(const Transform& transform) {
     int depth = 0;
     for (const Transform* at = transform.parent(); at; at = at->parent()) ++depth;
     return depth;
+}
+
+// A body with one solid collider at its origin needs no compound around that shape.
+bool NeedsCompound(const std::vector<BodyPart>& parts) {
+    return parts.size() > 1 || (parts.size() == 1 && parts[0].center != Vector3(0.0f));
+}
+
+// Whether the transform of one of the `written` bodies lies above `transform`.
+bool CarriedBy(const Transform& transform, const std::vector<const BodyEntry*>& written) {
+    if (written.empty()) return false;
+    for (const Transform* at = transform.parent(); at; at = at->parent())
+        for (const BodyEntry* body : written)
+            if (&body->body->transform() == at) return true;
+    return false;
 }
 
 bool SamePose(Vector3 p0, Quaternion r0, Vector3 p1, Quaternion r1) {
@@ -80,13 +137,21 @@ struct ZoneCollector final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 // A pair of touching colliders, at least one a trigger; `a` has the lower id.
+// The entries stay valid while the pair is listed: removing a collider drops its pairs.
 struct ZonePair {
     uint64_t a = 0;
     uint64_t b = 0;
-    Ref<Collider> first;
-    Ref<Collider> second;
+    ColliderEntry* first = nullptr;
+    ColliderEntry* second = nullptr;
     bool operator<(const ZonePair& other) const { return a != other.a ? a < other.a : b < other.b; }
     bool operator==(const ZonePair& other) const { return a == other.a && b == other.b; }
+};
+
+// A zone callback to deliver: handles, as callbacks may destroy either collider.
+struct ZoneEvent {
+    Ref<Collider> first;
+    Ref<Collider> second;
+    int kind = ZoneEnter;
 };
 
 struct PhysicsWorld::State {
@@ -96,17 +161,39 @@ struct PhysicsWorld::State {
     std::vector<std::unique_ptr<JointEntry>> joints;
     std::vector<ZonePair> zones;   // sorted
     std::vector<ColliderEntry*> touching;
+    // Kept between steps so that a step allocates nothing once warm.
+    std::vector<ColliderEntry*> changedScratch;
+    std::vector<ZonePair> zonesScratch;
+    std::vector<ZoneEvent> events;
+    std::vector<Ref<Behaviour>> told;
+    std::vector<BodyPart> partsScratch;
+    // Bodies in write-back order: by depth in their hierarchy, then registration.
+    std::vector<BodyEntry*> writeOrder;
+    bool writeOrderDirty = true;
     uint64_t nextId = 1;
     uint32_t stamp = 0;
     bool attachmentsDirty = false;
     int addedThisSync = 0;         // colliders that entered the broadphase during the current sync
     uint64_t syncedAt = 0;         // the scene's change count when the colliders were last synced
+    // The change count when every body's pose last agreed with its transform (after a
+    // sync of the bodies or a write-back): with no write since, no body was moved by code.
+    uint64_t posesSyncedAt = 0;
+    std::vector<const BodyEntry*> writtenScratch;   // the bodies written back in this step
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    State() {
+        // Only moving bodies have their bounds refreshed by the step; colliders are
+        // placed by SyncCollider when they move, and sleep as far as Bullet knows.
+        world.setForceUpdateAllAabbs(false);
+        // Six solver passes a step, as the common engine does by default (Bullet's 10
+        // cost a ragdoll's step nearly half again).
+        world.getSolverInfo().m_numIterations = 6;
+    }
 
     ~State() {
         for (auto& joint : joints) {
@@ -138,6 +225,8 @@ PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Reset() {
+    // The old world goes first: two at once would double the peak memory.
+    state.reset();
     state = std::make_unique<State>();
     installed = false;
 }
@@ -168,9 +257,10 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->bullet = std::make_unique<btCollisionObject>();
     entry->bullet->setUserPointer(entry.get());
     entry->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    if (Rigidbody* body = collider.GetComponent<Rigidbody>()) entry->body = body->entry;
+    entry->bullet->setActivationState(ISLAND_SLEEPING);   // Bullet leaves its bounds alone
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
+    state->attachmentsDirty = true;
     SceneChanges::Note();
 }
 
@@ -180,8 +270,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (entry->inWorld) state->world.removeCollisionObject(entry->bullet.get());
     std::erase_if(state->zones, [entry](const ZonePair& pair) { return pair.a == entry->id || pair.b == entry->id; });
     for (auto& held : state->colliders) std::erase(held->zoneTouching, entry);
+    if (entry->body) {
+        std::erase(entry->body->colliders, entry);
+        entry->body->partsChanged = true;
+    }
     collider.entry = nullptr;
     std::erase_if(state->colliders, [entry](const auto& held) { return held.get() == entry; });
+    state->attachmentsDirty = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -189,6 +284,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     Install();
     auto entry = std::make_unique<BodyEntry>();
     entry->body = &body;
+    entry->id = state->nextId++;
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &entry->empty);
     entry->rigid = std::make_unique<btRigidBody>(info);
     entry->rigid->setUserPointer(nullptr);
@@ -204,6 +300,9 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (entry->inWorld) state->world.removeRigidBody(entry->rigid.get());
     for (auto& collider : state->colliders)
         if (collider->body == entry) collider->body = nullptr;
+    for (auto& joint : state->joints)
+        if (joint->own == entry) joint->own = nullptr;
+    std::erase(state->writeOrder, entry);
     body.entry = nullptr;
     std::erase_if(state->bodies, [entry](const auto& held) { return held.get() == entry; });
     state->attachmentsDirty = true;
@@ -216,6 +315,7 @@ void PhysicsWorld::Add(CharacterJoint& joint) {
     entry->joint = &joint;
     joint.entry = entry.get();
     state->joints.push_back(std::move(entry));
+    state->attachmentsDirty = true;
 }
 
 void PhysicsWorld::Remove(CharacterJoint& joint) {
@@ -264,10 +364,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 
 
 namespace {
 
-bool ChainMatches(const ColliderEntry& entry) {
-    const Transform* at = entry.transform;
-    if (entry.chain.empty()) return false;
-    for (const TransformLink& link : entry.chain) {
+// Whether every level of the transform chain above (and at) `transform` still holds
+// the values and parent read into `chain`.
+bool ChainMatches(const Transform* transform, const std::vector<TransformLink>& chain) {
+    const Transform* at = transform;
+    if (chain.empty()) return false;
+    for (const TransformLink& link : chain) {
         if (at != link.transform || at->localPosition != link.position || at->localRotation != link.rotation ||
             at->localScale != link.scale)
             return false;
@@ -277,10 +379,51 @@ bool ChainMatches(const ColliderEntry& entry) {
     return at == nullptr;
 }
 
-void ReadChain(ColliderEntry& entry) {
-    entry.chain.clear();
-    for (const Transform* at = entry.transform; at; at = at->parent())
-        entry.chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
+// Whether every level of a chain has one positive scale on all axes, and their product.
+bool EvenScale(const std::vector<TransformLink>& chain, float& scale) {
+    scale = 1.0f;
+    for (const TransformLink& link : chain) {
+        if (!(link.scale.x > 0.0f && link.scale.x == link.scale.y && link.scale.y == link.scale.z)) return false;
+        scale *= link.scale.x;
+    }
+    return true;
+}
+
+// A collider on its body's own object stands where the body's last placed or written
+// pose says, while the transform chain is still the one read with that pose and its
+// scales are uniform and positive (so the world matrix is position, rotation and one
+// scale): the common case after a write-back, without walking the chain's matrices.
+bool PlacedByBody(const ColliderEntry& entry, Vector3 center, Vector3& position, Quaternion& rotation) {
+    const BodyEntry* body = entry.body;
+    float scale = 1.0f;
+    if (!body || !body->placed || &body->body->transform() != entry.transform) return false;
+    if (!ChainMatches(entry.transform, body->chain) || !EvenScale(body->chain, scale)) return false;
+    position = body->lastPosition + body->lastRotation * (center * scale);
+    rotation = body->lastRotation;
+    return true;
+}
+
+// Writes a body's world pose into its transform. Below a body written just before in
+// this step whose chain is evenly scaled, the local values follow from that body's
+// pose; otherwise the transform works them out from its parent's matrices.
+void WritePose(Transform& transform, Vector3 position, Quaternion rotation, const std::vector<const BodyEntry*>& written) {
+    const Transform* parent = transform.parent();
+    for (const BodyEntry* above : written) {
+        float scale = 1.0f;
+        if (&above->body->transform() != parent || !EvenScale(above->chain, scale)) continue;
+        const Quaternion back = glm::inverse(above->lastRotation);
+        transform.localPosition = back * (position - above->lastPosition) / scale;
+        transform.localRotation = glm::normalize(back * rotation);
+        return;
+    }
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+}
+
+void ReadChain(const Transform* transform, std::vector<TransformLink>& chain) {
+    chain.clear();
+    for (const Transform* at = transform; at; at = at->parent())
+        chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
 }
 
 }  // namespace
@@ -288,10 +431,20 @@ void ReadChain(ColliderEntry& entry) {
 void PhysicsWorld::RefreshAttachments() {
     if (!state->attachmentsDirty) return;
     state->attachmentsDirty = false;
-    for (auto& entry : state->colliders) {
-        Rigidbody* body = entry->collider->GetComponent<Rigidbody>();
-        entry->body = body ? body->entry : nullptr;
+    for (auto& body : state->bodies) {
+        body->colliders.clear();
+        body->partsChanged = true;
     }
+    for (auto& entry : state->colliders) {
+        const Rigidbody* body = entry->collider->GetComponent<Rigidbody>();
+        entry->body = body ? body->entry : nullptr;
+        if (entry->body) entry->body->colliders.push_back(entry.get());
+    }
+    for (auto& joint : state->joints) {
+        const Rigidbody* own = joint->joint->GetComponent<Rigidbody>();
+        joint->own = own ? own->entry : nullptr;
+    }
+    state->writeOrderDirty = true;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -313,12 +466,15 @@ void PhysicsWorld::SyncColliders() {
 void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     btCollisionObject& object = *entry.bullet;
+    const bool wasPart = entry.IsBodyPart();
+    const BodyPart partBefore = entry.Part();
     if (!collider.isEnabled || !entry.object->activeInHierarchy()) {
         if (entry.inWorld) {
             state->world.removeCollisionObject(&object);
             entry.changed = true;
         }
         entry.inWorld = false;
+        if (entry.body && wasPart) entry.body->partsChanged = true;
         return;
     }
     const int layer = entry.object->layer;
@@ -326,9 +482,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     if (entry.trigger != collider.isTrigger) entry.changed = true;
     entry.trigger = collider.isTrigger;
 
-    const bool moved = !ChainMatches(entry) || collider.center != entry.centerKey;
+    const bool moved = !ChainMatches(entry.transform, entry.chain) || collider.center != entry.centerKey;
     if (moved) {
-        ReadChain(entry);
+        ReadChain(entry.transform, entry.chain);
         entry.centerKey = collider.center;
         entry.scale = entry.transform->lossyScale();
     }
@@ -349,8 +505,14 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     }
     if (moved || reshaped || !entry.inWorld) entry.changed = true;
     if (moved || !entry.inWorld) {
-        const Transform& transform = *entry.transform;
-        object.setWorldTransform(Pose(transform.TransformPoint(collider.center), transform.rotation()));
+        Vector3 position;
+        Quaternion rotation;
+        if (!PlacedByBody(entry, collider.center, position, rotation)) {
+            const Transform& transform = *entry.transform;
+            position = transform.TransformPoint(collider.center);
+            rotation = transform.rotation();
+        }
+        object.setWorldTransform(Pose(position, rotation));
     }
     if (!entry.inWorld) {
         entry.queryOnly = queryOnly;
@@ -360,6 +522,8 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     } else if (moved) {
         state->world.updateSingleAabb(&object);
     }
+    if (entry.body && (wasPart != entry.IsBodyPart() || (wasPart && partBefore != entry.Part())))
+        entry.body->partsChanged = true;
 }
 
 // ---- Bodies and joints -----------------------------------------------------------
@@ -367,7 +531,9 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
 BodyEntry* PhysicsWorld::SyncBodies(Rigidbody* wanted) {
     SyncColliders();
     SyncJoints(true);
-    for (auto& entry : state->bodies) SyncBody(*entry);
+    const bool moved = SceneChanges::Count() != state->posesSyncedAt;
+    for (auto& entry : state->bodies) SyncBody(*entry, moved);
+    state->posesSyncedAt = SceneChanges::Count();
     SyncJoints(false);
     if (!wanted || !wanted->entry || !wanted->entry->inWorld) return nullptr;
     return wanted->entry;
@@ -377,14 +543,17 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     entry.parts.clear();
     entry.compound.reset();
     btCollisionShape* shape = &entry.empty;
-    if (!entry.partsKey.empty()) {
+    for (const BodyPart& part : entry.partsKey) entry.parts.push_back(MakeShape(part.shape, part.scale));
+    if (NeedsCompound(entry.partsKey)) {
         entry.compound = std::make_unique<btCompoundShape>();
-        for (const BodyPart& part : entry.partsKey) {
-            entry.parts.push_back(MakeShape(part.shape, part.scale));
+        for (size_t i = 0; i < entry.parts.size(); ++i) {
+            const BodyPart& part = entry.partsKey[i];
             entry.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(part.center * part.scale)),
-                                          entry.parts.back().get());
+                                          entry.parts[i].get());
         }
         shape = entry.compound.get();
+    } else if (!entry.parts.empty()) {
+        shape = entry.parts.front().get();
     }
     btRigidBody& rigid = *entry.rigid;
     rigid.setCollisionShape(shape);
@@ -396,7 +565,7 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     } else {
         const float mass = std::max(body.mass, minimumMass);
         btVector3 inertia(0, 0, 0);
-        if (entry.compound) entry.compound->calculateLocalInertia(mass, inertia);
+        if (shape != &entry.empty) shape->calculateLocalInertia(mass, inertia);
         if (inertia.isZero()) inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
         rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setMassProps(mass, inertia);
@@ -408,7 +577,7 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     entry.built = true;
 }
 
-void PhysicsWorld::SyncBody(BodyEntry& entry) {
+void PhysicsWorld::SyncBody(BodyEntry& entry, bool mayHaveMoved) {
     Rigidbody& body = *entry.body;
     btRigidBody& rigid = *entry.rigid;
     if (!body.gameObject().activeInHierarchy()) {
@@ -416,27 +585,39 @@ void PhysicsWorld::SyncBody(BodyEntry& entry) {
         entry.inWorld = false;
         return;
     }
-    std::vector<BodyPart> parts;
-    for (const auto& collider : state->colliders)
-        if (collider->body == &entry && collider->inWorld && !collider->trigger)
-            parts.push_back({collider->shapeKey, collider->centerKey, collider->scale});
-    if (!entry.built || parts != entry.partsKey || body.isKinematic != entry.kinematicKey || body.mass != entry.massKey) {
+    bool rebuild = !entry.built || body.isKinematic != entry.kinematicKey || body.mass != entry.massKey;
+    if (entry.partsChanged) {
+        entry.partsChanged = false;
+        std::vector<BodyPart>& parts = state->partsScratch;
+        parts.clear();
+        for (const ColliderEntry* collider : entry.colliders)
+            if (collider->IsBodyPart()) parts.push_back(collider->Part());
+        if (parts != entry.partsKey) {
+            std::swap(parts, entry.partsKey);
+            rebuild = true;
+        }
+    }
+    if (rebuild) {
         if (entry.inWorld) state->world.removeRigidBody(&rigid);
         entry.inWorld = false;
-        entry.partsKey = std::move(parts);
         RebuildBodyShape(entry);
     }
-    const Transform& transform = body.transform();
-    const Vector3 position = transform.position();
-    const Quaternion rotation = transform.rotation();
+    // Moved by code: some level of the transform's chain differs from what was read
+    // when the pose was last placed or written back.
     const bool firstPlacement = !entry.placed;
-    if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
-        rigid.setWorldTransform(Pose(position, rotation));
-        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        entry.lastPosition = position;
-        entry.lastRotation = rotation;
-        entry.placed = true;
-        if (!body.isKinematic) rigid.activate(true);
+    const Transform& transform = body.transform();
+    if (firstPlacement || (mayHaveMoved && !ChainMatches(&transform, entry.chain))) {
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
+            rigid.setWorldTransform(Pose(position, rotation));
+            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+            entry.lastPosition = position;
+            entry.lastRotation = rotation;
+            entry.placed = true;
+            if (!body.isKinematic) rigid.activate(true);
+        }
+        ReadChain(&transform, entry.chain);
     }
     if (!entry.inWorld) {
         if (body.useGravity) rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -452,8 +633,7 @@ void PhysicsWorld::SyncJoints(bool tearDownOnly) {
     for (auto& held : state->joints) {
         JointEntry& entry = *held;
         CharacterJoint& joint = *entry.joint;
-        Rigidbody* own = joint.gameObject().activeInHierarchy() ? joint.GetComponent<Rigidbody>() : nullptr;
-        BodyEntry* a = own ? own->entry : nullptr;
+        BodyEntry* a = joint.gameObject().activeInHierarchy() ? entry.own : nullptr;
         const bool wantsOther = joint.connectedBody.Raw() != nullptr;
         Rigidbody* other = joint.connectedBody.Get();
         BodyEntry* b = other && other->gameObject().activeInHierarchy() ? other->entry : nullptr;
@@ -491,19 +671,41 @@ void PhysicsWorld::SyncJoints(bool tearDownOnly) {
 }
 
 void PhysicsWorld::WriteBackBodies() {
-    std::vector<std::pair<int, BodyEntry*>> moved;
-    for (auto& entry : state->bodies)
-        if (entry->inWorld && !entry->body->isKinematic) moved.emplace_back(Depth(entry->body->transform()), entry.get());
     // Parents first: writing a parent carries its children, whose own pose follows.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [depth, entry] : moved) {
-        const btTransform& pose = entry->rigid->getWorldTransform();
-        Transform& transform = entry->body->transform();
-        transform.SetPosition(FromBullet(pose.getOrigin()));
-        transform.SetRotation(glm::normalize(FromBullet(pose.getRotation())));
-        entry->lastPosition = transform.position();
-        entry->lastRotation = transform.rotation();
+    // The order is kept and sorted again only when a body's depth changed.
+    std::vector<BodyEntry*>& order = state->writeOrder;
+    if (state->writeOrderDirty) {
+        state->writeOrderDirty = false;
+        order.clear();
+        for (auto& entry : state->bodies) order.push_back(entry.get());
+        for (BodyEntry* entry : order) entry->depth = -1;
     }
+    bool resort = false;
+    for (BodyEntry* entry : order) {
+        const int depth = Depth(entry->body->transform());
+        if (depth != entry->depth) resort = true;
+        entry->depth = depth;
+    }
+    if (resort)
+        std::sort(order.begin(), order.end(), [](const BodyEntry* x, const BodyEntry* y) {
+            return x->depth != y->depth ? x->depth < y->depth : x->id < y->id;
+        });
+    // A sleeping body has not moved since it was last written; it is written again
+    // only when a body above it was, which carried it along.
+    std::vector<const BodyEntry*>& written = state->writtenScratch;
+    written.clear();
+    for (BodyEntry* entry : order) {
+        if (!entry->inWorld || entry->body->isKinematic) continue;
+        Transform& transform = entry->body->transform();
+        if (!entry->rigid->isActive() && !CarriedBy(transform, written)) continue;
+        const btTransform& pose = entry->rigid->getWorldTransform();
+        entry->lastPosition = FromBullet(pose.getOrigin());
+        entry->lastRotation = glm::normalize(FromBullet(pose.getRotation()));
+        WritePose(transform, entry->lastPosition, entry->lastRotation, written);
+        ReadChain(&transform, entry->chain);
+        written.push_back(entry);
+    }
+    state->posesSyncedAt = SceneChanges::Count();
 }
 
 // ---- Stepping and zones ----------------------------------------------------------
@@ -524,10 +726,12 @@ void PhysicsWorld::UpdateZones() {
     // A trigger that has not changed keeps what it touched, and only the colliders that
     // changed since the last update are tested against it again: a level's large static
     // triggers would otherwise be tested against everything on every step.
-    std::vector<ColliderEntry*> changed;
+    std::vector<ColliderEntry*>& changed = state->changedScratch;
+    changed.clear();
     for (auto& held : state->colliders)
         if (held->changed) changed.push_back(held.get());
-    std::vector<ZonePair> now;
+    std::vector<ZonePair>& now = state->zonesScratch;
+    now.clear();
     for (auto& held : state->colliders) {
         ColliderEntry& trigger = *held;
         if (!trigger.inWorld || !trigger.trigger) continue;
@@ -548,27 +752,43 @@ void PhysicsWorld::UpdateZones() {
             const bool lower = trigger.id < other->id;
             ColliderEntry& first = lower ? trigger : *other;
             ColliderEntry& second = lower ? *other : trigger;
-            now.push_back({first.id, second.id, Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
+            now.push_back({first.id, second.id, &first, &second});
         }
     }
     for (auto& held : state->colliders) held->changed = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<std::pair<ZonePair, int>> events;
+    // A pair whose sides take no such callback makes no event (a resting pair no one
+    // asks about costs a comparison of component ids a step).
+    std::vector<ZoneEvent>& events = state->events;
+    events.clear();
+    const auto note = [&events](const ZonePair& pair, int kind) {
+        if (!Listens(*pair.first, kind) && !Listens(*pair.second, kind)) return;
+        events.push_back({Ref<Collider>(pair.first->collider), Ref<Collider>(pair.second->collider), kind});
+    };
     const std::vector<ZonePair>& before = state->zones;
     size_t i = 0, j = 0;
     while (i < now.size() || j < before.size()) {
-        if (j == before.size() || (i < now.size() && now[i] < before[j])) events.emplace_back(now[i++], ZoneEnter);
-        else if (i == now.size() || before[j] < now[i]) events.emplace_back(before[j++], ZoneExit);
+        if (j == before.size() || (i < now.size() && now[i] < before[j])) note(now[i++], ZoneEnter);
+        else if (i == now.size() || before[j] < now[i]) note(before[j++], ZoneExit);
         else {
-            events.emplace_back(now[i++], ZoneStay);
+            note(now[i++], ZoneStay);
             ++j;
         }
     }
-    state->zones = std::move(now);
+    std::swap(state->zones, now);
     // Callbacks may move, disable or destroy colliders; each event re-checks its pair.
-    for (const auto& [pair, kind] : events) Deliver(pair, kind);
+    for (const ZoneEvent& event : events) {
+        Send(event.first, event.second, event.kind);
+        Send(event.second, event.first, event.kind);
+    }
+    events.clear();
+}
+
+bool PhysicsWorld::Listens(ColliderEntry& entry, int kind) {
+    RefreshListeners(entry);
+    return (entry.listenKinds & KindBit(kind)) != 0;
 }
 
 bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
@@ -597,14 +817,36 @@ bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
     return !state->touching.empty();
 }
 
-void PhysicsWorld::Deliver(const ZonePair& pair, int kind) {
-    const auto send = [kind](const Ref<Collider>& self, const Ref<Collider>& other) {
-        if (!self || !other) return;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (Behaviour* behaviour : self->gameObject().GetComponents<Behaviour>()) behaviours.emplace_back(behaviour);
-        for (const Ref<Behaviour>& behaviour : behaviours)
-            if (behaviour && other && behaviour->isActiveAndEnabled()) ZoneCall::Send(*behaviour, *other, kind);
-    };
-    send(pair.first, pair.second);
-    send(pair.second, pair.first);
+void PhysicsWorld::Send(const Ref<Collider>& self, const Ref<Collider>& other, int kind) {
+    if (!self || !other || !self->entry) return;
+    ColliderEntry& entry = *self->entry;
+    if (!Listens(entry, kind)) return;
+    // Handles first: a callback may destroy the other behaviours, the colliders or the objects.
+    std::vector<Ref<Behaviour>>& told = state->told;
+    told.clear();
+    for (const ZoneListener& listener : entry.listeners)
+        if (listener.kinds & KindBit(kind)) told.emplace_back(listener.behaviour);
+    for (const Ref<Behaviour>& behaviour : told)
+        if (behaviour && other && behaviour->isActiveAndEnabled()) ZoneCall::Send(*behaviour, *other, kind);
+    told.clear();
+}
+
+void PhysicsWorld::RefreshListeners(ColliderEntry& entry) {
+    const auto& components = entry.object->Components();
+    bool same = entry.listenersKnown && entry.componentIds.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->GetInstanceID() == entry.componentIds[i];
+    if (same) return;
+    entry.listenersKnown = true;
+    entry.componentIds.clear();
+    entry.listeners.clear();
+    entry.listenKinds = 0;
+    for (const auto& component : components) {
+        entry.componentIds.push_back(component->GetInstanceID());
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour) continue;
+        const uint8_t kinds = OverriddenZoneCallbacks(*behaviour);
+        if (kinds == 0) continue;
+        entry.listeners.push_back({behaviour, kinds});
+        entry.listenKinds |= kinds;
+    }
 }

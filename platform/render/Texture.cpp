@@ -73,15 +73,32 @@ RenderTexture* RenderTexture::Create(int width, int height, int depth, std::stri
     return Engine::Current().Resources().Adopt(std::move(made));
 }
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height) : Texture(width, height, true) {}
+
+Texture::Texture(int width, int height, bool keepsPixels)
     : pixelWidth(std::max(width, 1)), pixelHeight(std::max(height, 1)) {
-    pixels.assign(static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4, 0);
+    if (keepsPixels) pixels.assign(static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4, 0);
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool mips)
     : Texture(width, height), format(textureFormat), mipChain(mips) {}
 
+Texture2D::Texture2D(int width, int height, bool keepsPixels)
+    : Texture(width, height, keepsPixels), format(TextureFormat::RGBA32), mipChain(false) {}
+
 void Texture2D::SetScreenReader(ScreenReader reader) { screenReader = std::move(reader); }
+
+std::unique_ptr<Texture2D> Texture2D::CaptureScreen() {
+    auto capture = std::unique_ptr<Texture2D>(new Texture2D(Screen::width, Screen::height, false));
+    capture->ReadPixels(0, 0, Screen::width, Screen::height, 0, 0);
+    return capture;
+}
+
+void Texture2D::KeepOwnPixels() {
+    if (KeepsPixels()) return;
+    pixels.resize(static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4);
+    for (size_t at = 3; at < pixels.size(); at += 4) pixels[at] = 255;
+}
 
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
     const RenderTexture* source = RenderTexture::active.Get();
@@ -90,21 +107,35 @@ void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
     if (!source && screenReader) {
         const int x0 = std::max(x, 0), y0 = std::max(y, 0);
         const int x1 = std::min(x + w, sourceWidth), y1 = std::min(y + h, sourceHeight);
-        std::vector<uint8_t> screen;
-        if (x1 > x0 && y1 > y0 && screenReader(x0, y0, x1 - x0, y1 - y0, screen) &&
-            screen.size() >= static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4) {
-            for (int sy = y0; sy < y1; ++sy) {
-                for (int sx = x0; sx < x1; ++sx) {
-                    const int dx = destX + sx - x, dy = destY + sy - y;
-                    if (dx < 0 || dy < 0 || dx >= pixelWidth || dy >= pixelHeight) continue;
-                    const size_t from = (static_cast<size_t>(sy - y0) * static_cast<size_t>(x1 - x0) + (sx - x0)) * 4;
-                    const size_t to = (static_cast<size_t>(dy) * pixelWidth + dx) * 4;
-                    std::copy_n(screen.begin() + static_cast<long>(from), 4, pixels.begin() + static_cast<long>(to));
+        const int readWidth = x1 - x0, readHeight = y1 - y0;
+        // The read covers this whole texture: the window writes straight into its pixels.
+        if (readWidth == pixelWidth && readHeight == pixelHeight && destX + x0 - x == 0 && destY + y0 - y == 0) {
+            if (readWidth > 0 && readHeight > 0 && screenReader(x0, y0, readWidth, readHeight, pixels) &&
+                pixels.size() == static_cast<size_t>(readWidth) * static_cast<size_t>(readHeight) * 4)
+                return;
+            pixels.clear();   // a failed read left nothing usable: the screen reads as black below
+        } else {
+            std::vector<uint8_t> screen;
+            if (readWidth > 0 && readHeight > 0 && screenReader(x0, y0, readWidth, readHeight, screen) &&
+                screen.size() >= static_cast<size_t>(readWidth) * static_cast<size_t>(readHeight) * 4) {
+                KeepOwnPixels();
+                // The columns of the read that land inside this texture, the same on every row.
+                const int firstColumn = std::max(x0, x - destX), lastColumn = std::min(x1, x - destX + pixelWidth);
+                for (int sy = y0; sy < y1 && firstColumn < lastColumn; ++sy) {
+                    const int dy = destY + sy - y;
+                    if (dy < 0 || dy >= pixelHeight) continue;
+                    const size_t from = (static_cast<size_t>(sy - y0) * readWidth + (firstColumn - x0)) * 4;
+                    const size_t to = (static_cast<size_t>(dy) * pixelWidth + destX + firstColumn - x) * 4;
+                    std::copy_n(screen.begin() + static_cast<long>(from), static_cast<size_t>(lastColumn - firstColumn) * 4,
+                                pixels.begin() + static_cast<long>(to));
                 }
+                return;
             }
-            return;
         }
     }
+    // The headless screen is opaque black, which a texture without pixels already shows.
+    if (!source && !KeepsPixels()) return;
+    KeepOwnPixels();
     // The columns that lie inside both the source and this texture, the same on every row.
     const int first = std::max({0, -x, -destX});
     const int last = std::min({w, sourceWidth - x, pixelWidth - destX});

@@ -5,6 +5,10 @@
 // screen's size, and a render texture keeps whatever pixels it holds (transparent
 // black when new).
 //
+// A screen capture (Texture2D::CaptureScreen) of the headless screen keeps no pixels
+// at all: it has the screen's size and reads as opaque black, so the full-screen
+// pictures of scene changes cost no memory where nothing is drawn.
+//
 // Content names a render texture as a resource "<path>.rendertexture.json":
 //   { "width": 512, "height": 512, "depth": 24 }
 // and an image as "<path>.png", which loads as a Texture2D named after its file,
@@ -16,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,10 +32,18 @@ public:
     [[nodiscard]] int height() const { return pixelHeight; }
 
     std::string name;
-    // RGBA, 8 bits a channel, rows from the bottom.
+    // RGBA, 8 bits a channel, rows from the bottom; width x height x 4 bytes, or
+    // empty for a texture that keeps no pixels (see KeepsPixels).
     std::vector<uint8_t> pixels;
 
+    // False for a texture without pixels of its own (a headless screen capture):
+    // it reads as opaque black everywhere. Reading pixels into it gives it its own.
+    [[nodiscard]] bool KeepsPixels() const { return !pixels.empty(); }
+
 protected:
+    // `keepsPixels` false: no pixels (opaque black), nothing allocated.
+    Texture(int width, int height, bool keepsPixels);
+
     int pixelWidth;
     int pixelHeight;
 };
@@ -40,12 +53,19 @@ enum class TextureFormat { RGBA32, RGB24 };
 class Texture2D final : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+    // A picture of the whole screen as a screen read gives it now (the active render
+    // target, or the last finished frame in a window), of the screen's size. The
+    // window's pixels are read straight into the picture's one buffer. Headless the
+    // picture keeps no pixels (it reads as opaque black): nothing is allocated.
+    [[nodiscard]] static std::unique_ptr<Texture2D> CaptureScreen();
     // Copies the area (x, y, w, h) of the active render target (or the screen) to
     // (destX, destY) of this texture, rows from the bottom; parts outside either
-    // are left alone.
+    // are left alone. A texture without pixels gets its own (opaque black) first,
+    // unless what is read is the headless screen, which it already shows.
     void ReadPixels(int x, int y, int w, int h, int destX, int destY);
     // Where screen reads come from while a window draws: fills `rgba` with the area
-    // (x, y, w, h) of the screen, rows from the bottom, and answers true. Unset (or
+    // (x, y, w, h) of the screen, rows from the bottom (resized to w x h x 4 bytes;
+    // what it held before need not be cleared), and answers true. Unset (or
     // answering false), the screen reads as opaque black.
     using ScreenReader = std::function<bool(int x, int y, int w, int h, std::vector<uint8_t>& rgba)>;
     static void SetScreenReader(ScreenReader reader);
@@ -55,6 +75,12 @@ public:
     TextureFormat format;
     bool mipChain;
     int applied = 0;
+
+private:
+    // A texture that keeps no pixels until some are read into it.
+    Texture2D(int width, int height, bool keepsPixels);
+    // Gives a texture without pixels its own, opaque black.
+    void KeepOwnPixels();
 };
 
 class RenderTexture final : public Texture {

@@ -63,11 +63,22 @@ unsigned GlTargets::TextureOf(Texture& texture) {
     Entry& entry = EntryOf(texture);
     if (auto* image = dynamic_cast<Texture2D*>(&texture)) {
         if (entry.glTexture && entry.uploads == image->applied) return entry.glTexture;
+        if (!texture.KeepsPixels()) {
+            // Opaque black everywhere: one black texel stretched over the area.
+            static constexpr uint8_t black[4] = {0, 0, 0, 255};
+            if (entry.glTexture) glDeleteTextures(1, &entry.glTexture);
+            entry.glTexture = NewTexture(1, 1, black);
+            entry.uploads = image->applied;
+            entry.blank = true;
+            return entry.glTexture;
+        }
         const size_t expected = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
         if (texture.pixels.size() < expected) return 0;
         Premultiply(texture.pixels, expected, upload);
-        if (!entry.glTexture) {
+        if (!entry.glTexture || entry.blank) {
+            if (entry.glTexture) glDeleteTextures(1, &entry.glTexture);
             entry.glTexture = NewTexture(texture.width(), texture.height(), upload.data(), image->mipChain);
+            entry.blank = false;
         } else {
             glBindTexture(GL_TEXTURE_2D, entry.glTexture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -143,7 +154,7 @@ bool GlTargets::ReadScreen(int x, int y, int w, int h, std::vector<uint8_t>& rgb
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.frameBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // GlTargets: the OpenGL objects behind the engine's textures. A Texture2D's pixels
-// are uploaded on first use and again after each Apply, with their colours
+// are uploaded on first use and again after each Apply (one black texel for a
+// texture that keeps no pixels), with their colours
 // premultiplied by alpha (so filtering never mixes in the colour of transparent
 // pixels; whoever samples one divides again), and with mipmaps when the texture
 // keeps a mip chain (so a large picture drawn small stays smooth). A RenderTexture
@@ -48,6 +49,7 @@ private:
         unsigned frameBuffer = 0;
         unsigned depthBuffer = 0;
         int uploads = -1;   // the Texture2D's Apply count last uploaded
+        bool blank = false; // glTexture is the one black texel of a texture without pixels
     };
     struct Screen {
         unsigned frameBuffer = 0;

@@ -205,6 +205,35 @@ TEST_F(SceneChangerTest, ARequestDuringTheFadeStartsASecondCaptureOverTheFadingO
     EXPECT_FLOAT_EQ(Picture(*second).color.a, 1.0f);
 }
 
+TEST_F(SceneChangerTest, EachPictureIsFreedWhenItsChangeEndsSoNonePileUp) {
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        // A window's screen reads as grey.
+        if (window)
+            Texture2D::SetScreenReader([](int, int, int w, int h, std::vector<uint8_t>& rgba) {
+                rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 128);
+                return true;
+            });
+        std::vector<Ref<Texture>> pictures;
+        for (int change = 0; change < 3; ++change) {
+            SceneChanger::ON();
+            game->RunFrames(1);
+            Ref<SceneChangerBehaviour> running = SceneChanger::Current();
+            ASSERT_TRUE(running);
+            pictures.push_back(Picture(*running).texture);
+            ASSERT_TRUE(pictures.back());
+            EXPECT_EQ(pictures.back()->KeepsPixels(), window) << "headless nothing is drawn, so nothing is kept";
+            SceneChanger::OFF();
+            game->RunFrames(3);
+            EXPECT_TRUE(pictures.back()) << "shown while it fades";
+            game->RunSeconds(0.5f);
+            EXPECT_FALSE(running);
+            EXPECT_FALSE(pictures.back()) << "freed with its change, not at the next release of unused resources";
+        }
+        Texture2D::SetScreenReader({});
+    }
+}
+
 TEST_F(SceneChangerTest, ACompletionThatEndsTheChangeAtOnceLetsThePictureFade) {
     SceneChanger::ON(Callback(&SceneChanger::funcOFF));
     Ref<SceneChangerBehaviour> change = SceneChanger::Current();

@@ -1,12 +1,18 @@
 #include "platform/physics/Collider.h"
 
+// The world's own records, for the override test below.
+#define SNIPER_PLATFORM_INTERNALS
+#include "platform/physics/PhysicsEntries.h"
+
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
 
+#include <functional>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace {
 
@@ -24,6 +30,38 @@ private:
     void Note(const char* what, Collider& other) { journal.push_back(name() + ":" + what + ":" + other.name()); }
 };
 std::vector<std::string> ZoneRecorder::journal;
+
+// Writes "object:Label" for every OnZoneStay; its subclass overrides nothing itself.
+class StayRecorder : public Behaviour {
+public:
+    std::string label = "Stay";
+
+protected:
+    void OnZoneStay(Collider&) override { ZoneRecorder::journal.push_back(name() + ":" + label); }
+};
+class InheritedStay : public StayRecorder {};
+
+// Writes "object:Entered" once per pair; Stay and Exit are the base's.
+class EnterOnly : public Behaviour {
+protected:
+    void OnZoneEnter(Collider&) override { ZoneRecorder::journal.push_back(name() + ":Entered"); }
+};
+
+// A behaviour that is not the first base of its class.
+struct Counter {
+    virtual ~Counter() = default;
+    int count = 0;
+};
+class MixedStay : public Counter, public Behaviour {
+protected:
+    void OnZoneStay(Collider&) override { ZoneRecorder::journal.push_back(name() + ":Mixed"); }
+};
+
+// Overrides other callbacks only.
+class Ticker : public Behaviour {
+protected:
+    void Tick() override {}
+};
 
 class Zones : public EngineTest {
 protected:
@@ -154,6 +192,67 @@ TEST_F(Zones, CollidersOfOneObjectNeverPair) {
     sphere->gameObject().AddComponent<BoxCollider>().isTrigger = true;
     game->RunFrames(5);
     EXPECT_TRUE(ZoneRecorder::journal.empty());
+}
+
+TEST(ZoneCallbacks, AClassCountsAsTakingACallbackWhenItOrABaseOverridesIt) {
+#if !defined(__GNUC__) || defined(__clang__)
+    GTEST_SKIP() << "this compiler gives no way to tell; every behaviour is told everything";
+#endif
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<Behaviour>()> make;
+        uint8_t want;
+    };
+    const Row rows[] = {
+        {"all three", [] { return std::make_unique<ZoneRecorder>(); }, zoneEnterBit | zoneStayBit | zoneExitBit},
+        {"stay", [] { return std::make_unique<StayRecorder>(); }, zoneStayBit},
+        {"stay, inherited", [] { return std::make_unique<InheritedStay>(); }, zoneStayBit},
+        {"stay, second base", [] { return std::make_unique<MixedStay>(); }, zoneStayBit},
+        {"enter", [] { return std::make_unique<EnterOnly>(); }, zoneEnterBit},
+        {"none, other callbacks", [] { return std::make_unique<Ticker>(); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<Behaviour> behaviour = row.make();
+        EXPECT_EQ(OverriddenZoneCallbacks(*behaviour), row.want);
+    }
+}
+
+TEST_F(Zones, StayReachesTheBehavioursThatTakeItAsTheyComeAndGo) {
+    GameObject& zone = *GameObject::Find("Zone");
+    auto& inherited = zone.AddComponent<InheritedStay>();
+    auto& mixed = zone.AddComponent<MixedStay>();
+    zone.AddComponent<EnterOnly>();
+    zone.AddComponent<Ticker>();
+    sphere->transform().SetPosition({0, 0, 0});
+    game->RunFrames(4);
+    EXPECT_EQ(Lines("Zone:Entered"), 1);
+    EXPECT_EQ(Lines("Zone:Stay"), Lines("Zone:Stay:Ball")) << "an inherited override is told each step";
+    EXPECT_GE(Lines("Zone:Stay"), 1);
+    EXPECT_EQ(Lines("Zone:Mixed"), Lines("Zone:Stay"));
+
+    // A behaviour added to a resting pair is told from then on; a destroyed or
+    // disabled one is not.
+    auto& late = sphere->gameObject().AddComponent<StayRecorder>();
+    late.label = "Late";
+    Object::DestroyImmediate(&inherited);
+    mixed.SetEnabled(false);
+    ZoneRecorder::journal.clear();
+    game->RunFrames(4);
+    EXPECT_GE(Lines("Ball:Late"), 1);
+    EXPECT_EQ(Lines("Ball:Late"), Lines("Ball:Stay:Zone"));
+    EXPECT_EQ(Lines("Zone:Stay"), 0);
+    EXPECT_EQ(Lines("Zone:Mixed"), 0);
+    EXPECT_EQ(Lines("Zone:Entered"), 0);
+
+    // A trigger moved off its resting pair and back tells it again.
+    zone.transform().SetPosition({10, 0, 0});
+    game->RunFrames(4);
+    zone.transform().SetPosition({0, 0, 0});
+    ZoneRecorder::journal.clear();
+    game->RunFrames(4);
+    EXPECT_EQ(Lines("Zone:Entered"), 1);
+    EXPECT_GE(Lines("Ball:Late"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -18,6 +19,9 @@ Rigidbody& Body(const char* name, Vector3 at, bool useGravity = true) {
     body.useGravity = useGravity;
     return body;
 }
+
+// A static box whose top lies at y = 0.5.
+void Ground() { GameObject::Create("Ground").AddComponent<BoxCollider>().size = {20, 1, 20}; }
 
 using Rigidbodies = EngineTest;
 
@@ -134,6 +138,144 @@ TEST_F(Rigidbodies, RagdollJointHoldsLimbsTogetherUntilABodyIsDestroyed) {
     EXPECT_LT(arm.transform().position().y, 0.0f) << "free once the torso is gone";
     Object::Destroy(&arm.gameObject());
     game->RunFrames(2);
+}
+
+TEST_F(Rigidbodies, ABodysShapeFollowsItsCollidersAsTheyComeChangeAndGo) {
+    Ground();
+    GameObject& stack = GameObject::Create("Stack");
+    SphereCollider* ball = &stack.AddComponent<SphereCollider>();
+    ball->radius = 0.25f;
+    stack.AddComponent<Rigidbody>();
+    BoxCollider* post = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float restsAt;   // the body's origin at rest on the ground
+    };
+    const Step steps[] = {
+        {"a sphere alone", [] {}, 0.75f},
+        {"a post added",
+         [&] {
+             post = &stack.AddComponent<BoxCollider>();
+             post->size = {1.5f, 2.0f, 1.5f};
+         },
+         1.5f},
+        {"the post made taller", [&] { post->size = {1.5f, 3.0f, 1.5f}; }, 2.0f},
+        {"the post switched off", [&] { post->SetEnabled(false); }, 0.75f},
+        {"the post on, the sphere gone", [&] { post->SetEnabled(true); Object::DestroyImmediate(ball); }, 2.0f},
+        {"the post alone, raised off the origin", [&] { post->center = Vector3(0, 1, 0); }, 1.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        stack.transform().SetPosition({0, 5, 0});   // changed in the air, then dropped
+        step.change();
+        game->RunSeconds(2.5f);
+        EXPECT_NEAR(stack.transform().position().y, step.restsAt, 0.05f);
+    }
+}
+
+TEST_F(Rigidbodies, CollidersAndJointsFollowTheirObjectsBodyAsItComesAndGoes) {
+    Ground();
+    GameObject& block = GameObject::Create("Block");
+    block.transform().SetPosition({0, 3, 0});
+    block.AddComponent<BoxCollider>();
+    Rigidbody& ball = Body("Ball", {0, 6, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(ball.transform().position().y, 4.0f, 0.05f) << "on the block, which holds without a body";
+
+    auto* blockBody = &block.AddComponent<Rigidbody>();
+    game->RunSeconds(3.0f);
+    EXPECT_NEAR(block.transform().position().y, 1.0f, 0.05f) << "given a body, the block falls";
+    EXPECT_NEAR(ball.transform().position().y, 2.0f, 0.05f) << "and the ball with it";
+
+    Object::DestroyImmediate(blockBody);
+    block.transform().SetPosition({0, 3, 0});
+    ball.transform().SetPosition({0, 6, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(block.transform().position().y, 3.0f, 1e-4f) << "its body gone, the block holds again";
+    EXPECT_NEAR(ball.transform().position().y, 4.0f, 0.05f);
+
+    // A joint whose own body goes and comes back ties the new body.
+    Rigidbody& torso = Body("Torso", {10, 5, 0});
+    torso.isKinematic = true;
+    Rigidbody* arm = &Body("Arm", {11, 5, 0});
+    GameObject& armObject = arm->gameObject();
+    auto& joint = armObject.AddComponent<CharacterJoint>();
+    joint.connectedBody = &torso;
+    joint.anchor = {-0.5f, 0, 0};
+    game->RunSeconds(0.5f);
+    Object::DestroyImmediate(arm);
+    armObject.transform().SetPosition({11, 5, 0});
+    armObject.transform().SetRotation(Rotation::Identity());
+    game->RunSeconds(0.5f);
+    EXPECT_EQ(armObject.transform().position(), Vector3(11, 5, 0)) << "without a body nothing moves it";
+    armObject.AddComponent<Rigidbody>();
+    game->RunSeconds(2.0f);
+    const Vector3 shoulder = armObject.transform().TransformPoint({-0.5f, 0, 0});
+    EXPECT_LT(glm::distance(shoulder, Vector3(10.5f, 5, 0)), 0.05f) << "the new body hangs from the torso";
+    EXPECT_LT(armObject.transform().position().y, 4.9f);
+}
+
+TEST_F(Rigidbodies, ASleepingBodyWritesNothingUnlessABodyAboveItMoves) {
+    Ground();
+    Rigidbody& ball = Body("Ball", {-3, 1.5f, 0});
+    game->RunSeconds(4.0f);   // falls, comes to rest, and sleeps
+    const uint64_t before = SceneChanges::Count();
+    game->RunFrames(10);
+    EXPECT_EQ(SceneChanges::Count(), before) << "a body at rest leaves the scene as it is";
+    ball.transform().SetPosition({-3, 3, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f) << "moved by code, it wakes and falls again";
+
+    // A crate resting on the ground below a cart (scaled up) that flies on: the
+    // crate's transform is the cart's child, so each write of the cart carries it,
+    // and it is put back.
+    Rigidbody& cart = Body("Cart", {0, 8, 0}, false);
+    cart.transform().localScale = Vector3(2.0f);
+    Rigidbody& crate = Body("Crate", {0, 3, 0});
+    crate.transform().SetParent(&cart.transform());
+    game->RunSeconds(3.0f);   // the crate falls, rests and sleeps
+    const float restsAt = crate.transform().position().y;
+    EXPECT_NEAR(restsAt, 0.5f + 0.5f * crate.transform().lossyScale().y, 0.05f);
+    cart.SetVelocity({1, 0, 0});
+    game->RunSeconds(2.0f);
+    EXPECT_NEAR(cart.transform().position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.01f) << "the crate stays where it lies";
+    EXPECT_NEAR(crate.transform().position().y, restsAt, 0.01f);
+}
+
+TEST_F(Rigidbodies, ARayFindsAMovingBodysOffsetColliderWhereItsTransformPutsIt) {
+    struct Row {
+        const char* name;
+        Vector3 parentScale;
+    };
+    const Row rows[] = {{"unscaled", Vector3(1.0f)}, {"scaled evenly", Vector3(2.0f)}, {"stretched", {1.0f, 2.0f, 1.5f}}};
+    float z = 0.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject& holder = GameObject::Create("Holder");
+        holder.transform().localScale = row.parentScale;
+        holder.transform().SetPosition({0, 0, z += 10.0f});
+        GameObject& mover = GameObject::Create("Mover");
+        mover.transform().SetParent(&holder.transform(), false);
+        mover.transform().localRotation = Rotation::Euler({0, 0, 30});
+        auto& ball = mover.AddComponent<SphereCollider>();
+        ball.radius = 0.25f;
+        ball.center = Vector3(0.5f, 0.0f, 0.0f);
+        auto& body = mover.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.SetVelocity({1, 0, 0});
+        game->RunSeconds(0.5f);
+        const Vector3 middle = mover.transform().TransformPoint(ball.center);
+        const Vector3 scale = mover.transform().lossyScale();
+        const float radius = 0.25f * std::max({scale.x, scale.y, scale.z});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(middle + Vector3(0, 5, 0), {0, -1, 0}, hit));
+        EXPECT_EQ(hit.collider.Get(), &ball);
+        EXPECT_NEAR(hit.point.x, middle.x, 1e-3f);
+        EXPECT_NEAR(hit.point.y, middle.y + radius, 1e-3f);
+        EXPECT_NEAR(hit.point.z, middle.z, 1e-3f);
+    }
 }
 
 }  // namespace

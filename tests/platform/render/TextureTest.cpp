@@ -19,6 +19,35 @@ std::vector<int> PixelAt(const Texture& texture, int x, int y) {
 
 class TextureTest : public EngineTest {};
 
+// A window's screen for the length of a test: every pixel reads (x, y, 1, 255), and
+// each read is noted with the buffer it was handed.
+struct FakeWindow {
+    struct Read {
+        int x, y, w, h;
+        const std::vector<uint8_t>* into;
+    };
+    std::vector<Read> reads;
+    bool answers = true;
+
+    FakeWindow() {
+        Texture2D::SetScreenReader([this](int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
+            reads.push_back({x, y, w, h, &rgba});
+            if (!answers) return false;
+            rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+            for (int row = 0; row < h; ++row)
+                for (int column = 0; column < w; ++column) {
+                    const size_t at = (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(column)) * 4;
+                    rgba[at] = static_cast<uint8_t>(x + column);
+                    rgba[at + 1] = static_cast<uint8_t>(y + row);
+                    rgba[at + 2] = 1;
+                    rgba[at + 3] = 255;
+                }
+            return true;
+        });
+    }
+    ~FakeWindow() { Texture2D::SetScreenReader({}); }
+};
+
 TEST_F(TextureTest, AScreenReadIsOpaqueBlackAndStopsAtTheScreensEdge) {
     game->SetScreen(640, 360);
     Texture2D texture(4, 4);
@@ -102,6 +131,67 @@ TEST_F(ImageFiles, ASpriteOnAPngShowsItsAreaAndOnABrokenOneStaysAPlaceholder) {
     ASSERT_NE(lost, nullptr);
     EXPECT_FALSE(lost->texture);
     EXPECT_EQ(game->log.Count("Cut.png"), 1);
+}
+
+TEST_F(TextureTest, AHeadlessScreenCaptureKeepsNoPixelsUntilSomeAreReadIntoIt) {
+    game->SetScreen(640, 360);
+    std::unique_ptr<Texture2D> capture = Texture2D::CaptureScreen();
+    EXPECT_EQ(capture->width(), 640);
+    EXPECT_EQ(capture->height(), 360);
+    EXPECT_FALSE(capture->KeepsPixels());
+    EXPECT_TRUE(capture->pixels.empty()) << "the headless screen is black: nothing to keep";
+
+    capture->ReadPixels(0, 0, 640, 360, 0, 0);
+    EXPECT_FALSE(capture->KeepsPixels()) << "the headless screen again";
+
+    // A render texture's pixels land in opaque black pixels of the picture's own.
+    RenderTexture* source = RenderTexture::Create(2, 1, 24, "Source");
+    std::fill(source->pixels.begin(), source->pixels.end(), uint8_t{9});
+    RenderTexture::active = source;
+    capture->ReadPixels(0, 0, 2, 1, 10, 20);
+    ASSERT_TRUE(capture->KeepsPixels());
+    ASSERT_EQ(capture->pixels.size(), size_t{640} * 360 * 4);
+    EXPECT_THAT(PixelAt(*capture, 10, 20), testing::ElementsAre(9, 9, 9, 9));
+    EXPECT_THAT(PixelAt(*capture, 12, 20), testing::ElementsAre(0, 0, 0, 255));
+    EXPECT_THAT(PixelAt(*capture, 639, 359), testing::ElementsAre(0, 0, 0, 255));
+}
+
+TEST_F(TextureTest, AWindowCaptureReadsTheScreenStraightIntoItsOwnBuffer) {
+    game->SetScreen(64, 32);
+    FakeWindow window;
+    std::unique_ptr<Texture2D> capture = Texture2D::CaptureScreen();
+    ASSERT_EQ(window.reads.size(), 1u);
+    const FakeWindow::Read& read = window.reads[0];
+    EXPECT_EQ(std::vector<int>({read.x, read.y, read.w, read.h}), std::vector<int>({0, 0, 64, 32}));
+    EXPECT_EQ(read.into, &capture->pixels) << "no second buffer to copy from";
+    ASSERT_TRUE(capture->KeepsPixels());
+    EXPECT_THAT(PixelAt(*capture, 0, 0), testing::ElementsAre(0, 0, 1, 255));
+    EXPECT_THAT(PixelAt(*capture, 63, 31), testing::ElementsAre(63, 31, 1, 255));
+
+    // A window that cannot be read leaves a picture that reads as black, and keeps nothing.
+    window.answers = false;
+    std::unique_ptr<Texture2D> failed = Texture2D::CaptureScreen();
+    EXPECT_FALSE(failed->KeepsPixels());
+    EXPECT_EQ(failed->width(), 64);
+}
+
+TEST_F(TextureTest, APartialWindowReadStopsAtTheScreensEdge) {
+    game->SetScreen(640, 360);
+    FakeWindow window;
+    Texture2D texture(4, 4);
+    std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{7});
+    // The top-right corner of the screen: its 2 x 2 pixels go one up and one right.
+    texture.ReadPixels(638, 358, 4, 4, 1, 1);
+    ASSERT_EQ(window.reads.size(), 1u);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const bool inside = x >= 1 && x < 3 && y >= 1 && y < 3;
+            const int screenX = (638 + x - 1) % 256, screenY = (358 + y - 1) % 256;
+            EXPECT_THAT(PixelAt(texture, x, y), inside ? testing::ElementsAre(screenX, screenY, 1, 255)
+                                                       : testing::ElementsAre(7, 7, 7, 7));
+        }
+    }
 }
 
 }  // namespace

@@ -188,8 +188,8 @@ void SceneReader::ReadFields(Component& component, const ComponentType& type, co
             continue;
         }
         if (!field->read(component, value, context))
-            context.Warn("object [" + context.objectName + "]: " + type.name + "." + key +
-                         " has the wrong kind of value; kept its default");
+            context.Warn("object [" + context.objectName + "]: " + type.name + "." + key + " " +
+                         FieldRead::Refusal(field->shape, value) + "; kept its default");
     }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
@@ -232,7 +231,7 @@ nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, v
 nlohmann::json Body(const char* name, float height) {
     return {{"name", name},
             {"transform", {{"position", {0, height, 0}}}},
-            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", static_cast<int>(MeshKind::Box)}}})}};
+            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}})}};
 }
 
 nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }

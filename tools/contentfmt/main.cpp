@@ -1,0 +1,139 @@
+// contentfmt: writes the content files in their one shape (see ContentFormatter.h).
+//
+//   contentfmt [--check] [--fix] [--skip FILE]... PATH...
+//
+// PATH is a file or a folder, whose ".json" files are taken at any depth, in name
+// order. Without --check, every file out of shape is rewritten in place; --fix also
+// rewrites the enumerations that scene and template files give by number to their
+// names. --check writes nothing and lists the files out of shape, a numeric
+// enumeration included. --skip leaves a file alone (a test fixture that is broken
+// on purpose). Exits 0 when every file is (now) in shape, 1 when one is not or does
+// not parse, 2 on a bad command line.
+
+#include "tools/contentfmt/ContentFormatter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    bool check = false;
+    bool fix = false;
+    std::set<fs::path> skipped;
+    std::vector<fs::path> paths;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: contentfmt [--check] [--fix] [--skip FILE]... PATH...\n");
+    return 2;
+}
+
+fs::path Canonical(const fs::path& path) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : canonical;
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& path) {
+    std::vector<fs::path> files;
+    if (fs::is_regular_file(path)) {
+        files.push_back(path);
+        return files;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(path))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool ReadText(const fs::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) options.check = true;
+        else if (std::strcmp(argv[i], "--fix") == 0) options.fix = true;
+        else if (std::strcmp(argv[i], "--skip") == 0 && i + 1 < argc) options.skipped.insert(Canonical(argv[++i]));
+        else if (argv[i][0] == '-') return Usage();
+        else options.paths.emplace_back(argv[i]);
+    }
+    if (options.paths.empty()) return Usage();
+
+    int files = 0;
+    int outOfShape = 0;
+    int broken = 0;
+    int faults = 0;
+    for (const fs::path& root : options.paths) {
+        if (!fs::exists(root)) {
+            std::fprintf(stderr, "contentfmt: %s does not exist\n", root.c_str());
+            ++broken;
+            continue;
+        }
+        for (const fs::path& path : FilesUnder(root)) {
+            if (options.skipped.contains(Canonical(path))) continue;
+            ++files;
+            std::string text;
+            if (!ReadText(path, text)) {
+                std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+                ++broken;
+                continue;
+            }
+            const ContentFormatter::Result result =
+                ContentFormatter::Format(text, path.filename().string(), options.fix && !options.check);
+            if (!result.parsed) {
+                std::fprintf(stderr, "%s: is not valid JSON, left as it is: %s\n", path.c_str(), result.error.c_str());
+                ++broken;
+                continue;
+            }
+            for (const std::string& fault : result.faults) std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
+            faults += static_cast<int>(result.faults.size());
+            if (result.text == text) continue;
+            ++outOfShape;
+            if (options.check) {
+                std::fprintf(stderr, "%s: is out of shape\n", path.c_str());
+            } else if (!WriteText(path, result.text)) {
+                std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+                ++broken;
+            } else if (result.named > 0) {
+                std::printf("%s: rewritten, %d enumerations named\n", path.c_str(), result.named);
+            } else {
+                std::printf("%s: rewritten\n", path.c_str());
+            }
+        }
+    }
+    if (options.check && (outOfShape > 0 || faults > 0))
+        std::fprintf(stderr,
+                     "contentfmt: %d of %d files out of shape, %d enumeration faults; `contentfmt --fix PATH...` "
+                     "rewrites them (numbers without a name and unknown names need a person)\n",
+                     outOfShape, files, faults);
+    else if (!options.check && faults > 0)
+        std::fprintf(stderr, "contentfmt: %d enumeration faults left%s\n", faults,
+                     options.fix ? " (numbers without a name and unknown names need a person)" : "; --fix names numbers");
+    const bool inShape = broken == 0 && faults == 0 && (!options.check || outOfShape == 0);
+    return inShape ? 0 : 1;
+}

@@ -126,11 +126,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
     static_assert(NamedEnum<T>, "an enumeration that content sets lists its names in EnumNames<T>");
+    // A number is refused like an unknown name: content names its enumerations.
     static bool Read(T& out, const nlohmann::json& value, ReadContext&) {
-        if (value.is_number_integer()) {
-            out = static_cast<T>(value.get<long long>());
-            return true;
-        }
         if (!value.is_string()) return false;
         const std::optional<T> named = EnumText::Parse<T>(value.get_ref<const std::string&>());
         if (!named) return false;

@@ -1,14 +1,15 @@
 // contentfmt: writes the content files in their one shape (see ContentFormatter.h).
 //
-//   contentfmt [--check] [--fix] [--skip FILE]... PATH...
+//   contentfmt [--check] [--fix] PATH...
 //
 // PATH is a file or a folder, whose ".json" files are taken at any depth, in name
 // order. Without --check, every file out of shape is rewritten in place; --fix also
 // rewrites the enumerations that scene and template files give by number to their
 // names. --check writes nothing and lists the files out of shape, a numeric
-// enumeration included. --skip leaves a file alone (a test fixture that is broken
-// on purpose). Exits 0 when every file is (now) in shape, 1 when one is not or does
-// not parse, 2 on a bad command line.
+// enumeration included. A folder's file ".contentfmt-skip" names files of that
+// folder to leave alone, one a line ('#' starts a comment): test fixtures that are
+// broken on purpose. Exits 0 when every file is (now) in shape, 1 when one is not or
+// does not parse, 2 on a bad command line.
 
 #include "tools/contentfmt/ContentFormatter.h"
 
@@ -26,22 +27,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kSkipFile = ".contentfmt-skip";
+
 struct Options {
     bool check = false;
     bool fix = false;
-    std::set<fs::path> skipped;
     std::vector<fs::path> paths;
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: contentfmt [--check] [--fix] [--skip FILE]... PATH...\n");
+    std::fprintf(stderr, "usage: contentfmt [--check] [--fix] PATH...\n");
     return 2;
 }
 
-fs::path Canonical(const fs::path& path) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    return error ? path.lexically_normal() : canonical;
+// The names a folder's skip file lists.
+std::set<std::string> SkippedIn(const fs::path& folder) {
+    std::set<std::string> names;
+    std::ifstream in(folder / kSkipFile);
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        names.insert(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+    }
+    return names;
 }
 
 std::vector<fs::path> FilesUnder(const fs::path& path) {
@@ -50,8 +59,11 @@ std::vector<fs::path> FilesUnder(const fs::path& path) {
         files.push_back(path);
         return files;
     }
-    for (const auto& entry : fs::recursive_directory_iterator(path))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(path)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (SkippedIn(entry.path().parent_path()).contains(entry.path().filename().string())) continue;
+        files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -78,7 +90,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) options.check = true;
         else if (std::strcmp(argv[i], "--fix") == 0) options.fix = true;
-        else if (std::strcmp(argv[i], "--skip") == 0 && i + 1 < argc) options.skipped.insert(Canonical(argv[++i]));
         else if (argv[i][0] == '-') return Usage();
         else options.paths.emplace_back(argv[i]);
     }
@@ -95,7 +106,6 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const fs::path& path : FilesUnder(root)) {
-            if (options.skipped.contains(Canonical(path))) continue;
             ++files;
             std::string text;
             if (!ReadText(path, text)) {

@@ -2,8 +2,12 @@
 
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/RecordingComponents.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +68,35 @@ TEST_F(SceneReaderTest, UnknownTypesFieldsAndTemplatesAreLoggedAndSkipped) {
     EXPECT_EQ(game->log.Count("Resources: [Prefabs/Missing] not found"), 1);
     EXPECT_EQ(game->log.Count("template [Prefabs/Missing] is missing"), 1);
     EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated"));
+}
+
+TEST_F(SceneReaderTest, EnumerationsGivenByNumberOrAnUnknownNameKeepTheirDefaultsWithALogLine) {
+    Load("Enumerations");
+    const Text* title = GameObject::Find("Title")->GetComponent<Text>();
+    EXPECT_EQ(title->alignment, TextAnchor::UpperLeft);
+    EXPECT_EQ(title->fontStyle, Text::FontStyle::Normal);
+    const EventTrigger* trigger = GameObject::Find("Title")->GetComponent<EventTrigger>();
+    ASSERT_EQ(trigger->triggers.size(), 2u);
+    EXPECT_EQ(trigger->triggers[0].eventID, EventTriggerType::PointerClick);
+    EXPECT_EQ(trigger->triggers[1].eventID, EventTriggerType::PointerUp);
+    const GameObject* eye = GameObject::Find("Eye");
+    EXPECT_EQ(eye->GetComponent<Camera>()->clearFlags, CameraClearFlags::Skybox);
+    EXPECT_EQ(eye->GetComponent<MeshRenderer>()->mesh, MeshKind::Sphere);
+
+    const std::string file = "Enumerations.scene.json] ";
+    EXPECT_EQ(game->log.Count(file + "object [Title]: Text.alignment [4] is a number; an enumeration is written by "
+                                     "name (\"MiddleCenter\"); kept its default"),
+              1);
+    EXPECT_EQ(game->log.Count(file + "object [Title]: Text.fontStyle [\"Heavy\"] is not one of its names (Normal, "
+                                     "Bold, Italic, BoldAndItalic); kept its default"),
+              1);
+    EXPECT_EQ(game->log.Count(file + "object [Title]: record field [eventID] [2] is a number; an enumeration is "
+                                     "written by name (\"PointerDown\"); left at its default"),
+              1);
+    EXPECT_EQ(game->log.Count(file + "object [Eye]: Camera.clearFlags [9] is not one of its names (Skybox, "
+                                     "SolidColor, Depth, Nothing); kept its default"),
+              1);
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 4);
 }
 
 TEST_F(SceneReaderTest, ABrokenFileLoadsAnEmptySceneWithOneLogLine) {

@@ -59,6 +59,13 @@ bool Numbers(const nlohmann::json& value, float* out, size_t count) {
     return true;
 }
 
+std::string Name(const nlohmann::json& entry, const char* key) {
+    if (!entry.is_object()) return {};
+    const auto found = entry.find(key);
+    if (found == entry.end()) return {};
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
 std::string Refusal(const FieldShape& shape, const nlohmann::json& value) {
     if (shape.kind != FieldShape::Kind::Enumeration) return "has the wrong kind of value";
     std::string text = value.dump();

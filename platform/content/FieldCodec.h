@@ -164,6 +164,10 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
 namespace FieldRead {
 // Reads `count` numbers of an array into `out`.
 bool Numbers(const nlohmann::json& value, float* out, size_t count);
+// The text of a key that names an enumeration's value in a hand-read format: the
+// text, "" when the key is absent, and any other value as JSON ("2"), so that a
+// number reads as an unknown name and is refused with its value.
+std::string Name(const nlohmann::json& entry, const char* key);
 // Why a value of that shape was refused, for a log line after the field's name:
 // "has the wrong kind of value", or for an enumeration the value and its names.
 std::string Refusal(const FieldShape& shape, const nlohmann::json& value);

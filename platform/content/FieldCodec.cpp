@@ -16,6 +16,15 @@ Object* ReadContext::FindId(const std::string& id) const {
     return it == ids.end() ? nullptr : it->second;
 }
 
+void ReadContext::Forget(GameObject& removed) {
+    removed.Walk([this](GameObject& object) {
+        std::erase_if(ids, [&object](const auto& entry) {
+            return entry.second == &object || RefResolve::GameObjectOf(entry.second) == &object;
+        });
+        return true;
+    });
+}
+
 void ReadContext::ResolveAll() {
     for (size_t i = 0; i < pending.size(); ++i) pending[i]();
     pending.clear();

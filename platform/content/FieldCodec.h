@@ -33,6 +33,8 @@ public:
 
     void Name(const std::string& id, Object& object);
     [[nodiscard]] Object* FindId(const std::string& id) const;
+    // Drops the ids of an object tree that is removed while the file is read.
+    void Forget(GameObject& removed);
     void Defer(std::function<void()> resolve) { pending.push_back(std::move(resolve)); }
     // Resolves the references of the file, in the order they were read.
     void ResolveAll();

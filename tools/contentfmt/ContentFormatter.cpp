@@ -146,10 +146,12 @@ private:
             for (auto it = components->begin(); it != components->end(); ++it) Fields(name, it.key(), it.value());
         if (const auto children = overrides.find("children"); children != overrides.end() && children->is_object())
             for (auto it = children->begin(); it != children->end(); ++it) Overrides(name + "/" + it.key(), it.value());
+        Children(overrides, "addChildren");
     }
 
-    void Children(Json& entry) {
-        if (const auto children = entry.find("children"); children != entry.end() && children->is_array())
+    // "children" of an object, "addChildren" of overrides.
+    void Children(Json& entry, const char* key = "children") {
+        if (const auto children = entry.find(key); children != entry.end() && children->is_array())
             for (Json& child : *children) Object(child);
     }
 

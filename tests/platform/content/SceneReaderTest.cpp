@@ -67,7 +67,41 @@ TEST_F(SceneReaderTest, UnknownTypesFieldsAndTemplatesAreLoggedAndSkipped) {
     EXPECT_EQ(game->log.Count("Recorder.count has the wrong kind of value; kept its default"), 1);
     EXPECT_EQ(game->log.Count("Resources: [Prefabs/Missing] not found"), 1);
     EXPECT_EQ(game->log.Count("template [Prefabs/Missing] is missing"), 1);
-    EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated"));
+    EXPECT_EQ(game->log.Count("object [Shelf2]: removing child \"Nope\", which is missing; skipped"), 1);
+    EXPECT_EQ(game->log.Count("object [Shelf2]: \"addChildren\" is not a list; skipped"), 1);
+    EXPECT_EQ(game->log.Count("object [Shelf2]: unknown override [colour]; skipped"), 1);
+    EXPECT_EQ(GameObject::Find("Shelf2")->transform().childCount(), 2);
+    EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated", "I:OnCreated", "I:OnActivated",
+                                                        "S:OnCreated", "S:OnActivated"));
+}
+
+TEST_F(SceneReaderTest, AVariantRemovesAddsAndOverridesNestedChildrenOfItsBaseTemplate) {
+    const GameObject* variant = Resources::Load<GameObject>("Prefabs/ShelfVariant");
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->name, "ShelfVariant");
+    EXPECT_TRUE(variant->IsTemplate());
+    GameObject* shelf = GameObject::Instantiate(*variant);
+    ASSERT_NE(shelf, nullptr);
+    std::vector<std::string> children;
+    for (int i = 0; i < shelf->transform().childCount(); ++i) children.push_back(shelf->transform().GetChild(i)->gameObject().name);
+    EXPECT_THAT(children, testing::ElementsAre("Slot", "Extra", "Nested"));
+    Transform* item = shelf->transform().Find("Slot/Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetComponent<Recorder>()->label, "J");
+    const Linker* linker = shelf->GetComponent<Linker>();
+    EXPECT_EQ(linker->word, "variant");
+    // Copied twice (base to variant, variant to clone), the reference still points inside the clone.
+    EXPECT_EQ(linker->partObject.Get(), &item->gameObject());
+    EXPECT_FALSE(linker->part) << "it pointed into the removed child";
+    EXPECT_FALSE(shelf->transform().Find("Nested/Part")->gameObject().activeSelf());
+    EXPECT_THAT(Recorder::journal, testing::ElementsAre("J:OnCreated", "J:OnActivated", "E:OnCreated", "E:OnActivated",
+                                                        "T:OnCreated", "T:OnActivated"));
+    // The base template keeps its own children and fields.
+    const GameObject* base = Resources::Load<GameObject>("Prefabs/Shelf");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->transform().childCount(), 2);
+    EXPECT_EQ(base->transform().Find("Slot/Item")->GetComponent<Recorder>()->label, "I");
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
 }
 
 TEST_F(SceneReaderTest, EnumerationsGivenByNumberOrAnUnknownNameKeepTheirDefaultsWithALogLine) {

@@ -79,7 +79,8 @@ TEST(ContentFormatter, FixingNamesNumberedEnumerationsOfComponentsOverridesAndRe
     const char* scene = R"({"objects": [
         {"name": "Title", "components": [{"type": "Text", "alignment": 4, "fontStyle": "Bold", "fontSize": 3}],
          "children": [{"name": "Pad", "components": [{"type": "EventTrigger", "triggers": [{"eventID": 2}]}]}]},
-        {"template": "Prefabs/Box", "overrides": {"children": {"Body": {"components": {"MeshRenderer": {"mesh": 1}}}}}},
+        {"template": "Prefabs/Box", "overrides": {"children": {"Body": {"components": {"MeshRenderer": {"mesh": 1}}}},
+                                                  "addChildren": [{"components": [{"type": "Image", "imageType": 3}]}]}},
         {"name": "Odd", "components": [{"type": "Camera", "clearFlags": 9}, {"type": "Canvas", "renderMode": "Space"}]}]})";
     const auto fixed = ContentFormatter::Format(scene, "Level.scene.json", true);
     ASSERT_TRUE(fixed.parsed);
@@ -89,7 +90,8 @@ TEST(ContentFormatter, FixingNamesNumberedEnumerationsOfComponentsOverridesAndRe
     EXPECT_EQ(title["components"][0]["fontSize"], 3);   // a number field stays a number
     EXPECT_EQ(title["children"][0]["components"][0]["triggers"][0]["eventID"], "PointerDown");
     EXPECT_EQ(value["objects"][1]["overrides"]["children"]["Body"]["components"]["MeshRenderer"]["mesh"], "Box");
-    EXPECT_EQ(fixed.named, 3);
+    EXPECT_EQ(value["objects"][1]["overrides"]["addChildren"][0]["components"][0]["imageType"], "Filled");
+    EXPECT_EQ(fixed.named, 4);
     // A number without a name and an unknown name are left for a person, each named with its field.
     EXPECT_EQ(value["objects"][2]["components"][0]["clearFlags"], 9);
     EXPECT_THAT(fixed.faults,
@@ -104,7 +106,7 @@ TEST(ContentFormatter, FixingNamesNumberedEnumerationsOfComponentsOverridesAndRe
     EXPECT_THAT(checked.faults, testing::Contains(testing::HasSubstr(
                                     "object [Title]: Text.alignment [4] is a number; an enumeration is written by name "
                                     "(\"MiddleCenter\")")));
-    EXPECT_EQ(checked.faults.size(), 5u);
+    EXPECT_EQ(checked.faults.size(), 6u);
 
     // Other files have no components: their numbers are numbers.
     const auto recipe = ContentFormatter::Format(R"({"objects": [{"components": [{"type": "Text", "alignment": 4}]}]})",

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -262,6 +263,29 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A value that content may leave out: given, it reads as T; null empties it.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(std::optional<T>& out, const nlohmann::json& value, ReadContext& context) {
+        if (value.is_null()) {
+            out.reset();
+            return true;
+        }
+        T read = out.value_or(T{});
+        if (!FieldCodec<T>::Read(read, value, context)) return false;
+        out = std::move(read);
+        return true;
+    }
+    static void Copy(std::optional<T>& to, const std::optional<T>& from, const CloneMap& map) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        if (!to) to.emplace();
+        FieldCodec<T>::Copy(*to, *from, map);
+    }
+};
+
 // A record type lists its fields in `static void Describe(RecordFields<R>&)`.
 template <class R>
 struct RecordFields {
@@ -335,6 +359,10 @@ struct ShapeFor {
 };
 template <class T>
 struct ShapeFor<Tracked<T>> {
+    static FieldShape Make() { return ShapeFor<T>::Make(); }
+};
+template <class T>
+struct ShapeFor<std::optional<T>> {
     static FieldShape Make() { return ShapeFor<T>::Make(); }
 };
 template <class T>

@@ -13,13 +13,14 @@
 
 #include "tools/contentfmt/ContentFormatter.h"
 
+#include "platform/content/TextFiles.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,21 +69,6 @@ std::vector<fs::path> FilesUnder(const fs::path& path) {
     return files;
 }
 
-bool ReadText(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-bool WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +94,7 @@ int main(int argc, char** argv) {
         for (const fs::path& path : FilesUnder(root)) {
             ++files;
             std::string text;
-            if (!ReadText(path, text)) {
+            if (!TextFiles::Read(path.string(), text)) {
                 std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
                 ++broken;
                 continue;
@@ -126,7 +112,7 @@ int main(int argc, char** argv) {
             ++outOfShape;
             if (options.check) {
                 std::fprintf(stderr, "%s: is out of shape\n", path.c_str());
-            } else if (!WriteText(path, result.text)) {
+            } else if (!TextFiles::Write(path.string(), result.text)) {
                 std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
                 ++broken;
             } else if (result.named > 0) {

@@ -117,19 +117,17 @@ TEST_F(SceneReaderTest, EnumerationsGivenByNumberOrAnUnknownNameKeepTheirDefault
     EXPECT_EQ(eye->GetComponent<Camera>()->clearFlags, CameraClearFlags::Skybox);
     EXPECT_EQ(eye->GetComponent<MeshRenderer>()->mesh, MeshKind::Sphere);
 
-    const std::string file = "Enumerations.scene.json] ";
-    EXPECT_EQ(game->log.Count(file + "object [Title]: Text.alignment [4] is a number; an enumeration is written by "
-                                     "name (\"MiddleCenter\"); kept its default"),
-              1);
-    EXPECT_EQ(game->log.Count(file + "object [Title]: Text.fontStyle [\"Heavy\"] is not one of its names (Normal, "
-                                     "Bold, Italic, BoldAndItalic); kept its default"),
-              1);
-    EXPECT_EQ(game->log.Count(file + "object [Title]: record field [eventID] [2] is a number; an enumeration is "
-                                     "written by name (\"PointerDown\"); left at its default"),
-              1);
-    EXPECT_EQ(game->log.Count(file + "object [Eye]: Camera.clearFlags [9] is not one of its names (Skybox, "
-                                     "SolidColor, Depth, Nothing); kept its default"),
-              1);
+    const char* const lines[] = {
+        "object [Title]: Text.alignment [4] is a number; an enumeration is written by name (\"MiddleCenter\"); kept "
+        "its default",
+        "object [Title]: Text.fontStyle [\"Heavy\"] is not one of its names (Normal, Bold, Italic, BoldAndItalic); "
+        "kept its default",
+        "object [Title]: record field [eventID] [2] is a number; an enumeration is written by name (\"PointerDown\"); "
+        "left at its default",
+        "object [Eye]: Camera.clearFlags [9] is not one of its names (Skybox, SolidColor, Depth, Nothing); kept its "
+        "default",
+    };
+    for (const char* line : lines) EXPECT_EQ(game->log.Count(std::string("Enumerations.scene.json] ") + line), 1) << line;
     EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 4);
 }
 

@@ -269,10 +269,11 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Makes "Stage03_Desert" from the Desert recipe with these props; false when refused.
-    bool Make(const std::string& props, nlohmann::json& scene) {
+    bool Make(const std::vector<const char*>& props, nlohmann::json& scene) {
         const std::filesystem::path recipe = folder / "Resources/StageRecipes/Desert.recipe.json";
         nlohmann::json document = nlohmann::json::parse(std::ifstream(recipe));
-        document["props"] = nlohmann::json::parse(props);
+        document["props"] = nlohmann::json::array();
+        for (const char* prop : props) document["props"].push_back(nlohmann::json::parse(prop));
         std::ofstream(recipe) << document.dump();
         game.reset();   // one engine at a time
         game = std::make_unique<TestEngine>(folder.string());
@@ -285,16 +286,16 @@ protected:
 };
 
 TEST_F(StageSceneGeneratorPropsTest, AFixedObjectStandsWhereTheRecipeSaysAndMovesNoOtherProp) {
-    const std::string rocks = R"({"name": "Rock", "count": 3, "minSize": [1, 1, 1], "maxSize": [2, 2, 2],
-                                  "color": "#9C7B55", "area": {"min": [-10, 0, 20], "max": [10, 0, 60]}})";
+    const char* rocks = R"({"name": "Rock", "count": 3, "minSize": [1, 1, 1], "maxSize": [2, 2, 2],
+                            "color": "#9C7B55", "area": {"min": [-10, 0, 20], "max": [10, 0, 60]}})";
     nlohmann::json drawn;
-    ASSERT_TRUE(Make("[" + std::string(R"({"name": "Ridge", "count": 1, "minSize": [16, 9, 8], "maxSize": [16, 9, 8],
-                                           "color": "#B08A5A", "area": {"min": [2, 0, -3], "max": [2, 0, -3]}},)") +
-                         rocks + R"(, {"name": "Post", "count": 1, "area": {"min": [0, 0, 50], "max": [0, 0, 50]}}])",
+    ASSERT_TRUE(Make({R"({"name": "Ridge", "count": 1, "minSize": [16, 9, 8], "maxSize": [16, 9, 8], "color": "#B08A5A",
+                          "area": {"min": [2, 0, -3], "max": [2, 0, -3]}})",
+                      rocks, R"({"name": "Post", "count": 1, "area": {"min": [0, 0, 50], "max": [0, 0, 50]}})"},
                      drawn));
     nlohmann::json fixed;
-    ASSERT_TRUE(Make("[" + std::string(R"({"name": "Ridge", "position": [2, 0, -3], "size": [16, 9, 8], "color": "#B08A5A"},)") +
-                         rocks + R"(, {"name": "Post", "position": [0, 0, 50]}])",
+    ASSERT_TRUE(Make({R"({"name": "Ridge", "position": [2, 0, -3], "size": [16, 9, 8], "color": "#B08A5A"})", rocks,
+                      R"({"name": "Post", "position": [0, 0, 50]})"},
                      fixed));
     EXPECT_EQ(fixed, drawn) << "the rocks keep their places";
 
@@ -308,7 +309,7 @@ TEST_F(StageSceneGeneratorPropsTest, AFixedObjectStandsWhereTheRecipeSaysAndMove
     EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
 
     nlohmann::json refused;
-    EXPECT_FALSE(Make(R"([{"name": "Ridge", "position": [2, 0, -3], "count": 2}])", refused));
+    EXPECT_FALSE(Make({R"({"name": "Ridge", "position": [2, 0, -3], "count": 2})"}, refused));
     EXPECT_EQ(game->log.Count("prop [Ridge] has a position and a count; a fixed object has no count; nothing loaded"),
               1);
 }

@@ -1,10 +1,10 @@
 #include "tools/contentfmt/ContentFormatter.h"
 
+#include "platform/content/TextFiles.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -31,8 +31,8 @@ TEST(ContentFormatter, WritesShortValuesOnOneLineAndBreaksDeepOrLongOnes) {
         {"numbers at their shortest", R"([1.50, 1.0, 1e2, 0.1])", R"([1.5, 1.0, 100.0, 0.1])"},
         {"nesting indents two spaces", R"({"a": [{"b": {"c": {"d": [1]}}}]})",
          "{\n  \"a\": [\n    {\n      \"b\": {\"c\": {\"d\": [1]}}\n    }\n  ]\n}"},
-        {"a long list of numbers fills its lines", "[" + Joined(100, 129) + "]",
-         "[\n  " + Joined(100, 122) + ",\n  " + Joined(123, 129) + "\n]"},
+        {"a long list of numbers fills its lines", std::string("[").append(Joined(100, 129)).append("]"),
+         std::string("[\n  ").append(Joined(100, 122)).append(",\n  ").append(Joined(123, 129)).append("\n]")},
         {"a long list of components takes one line each", components,
          "[\n  {\"type\": \"Image\", \"color\": [1, 1, 1, 1], \"raycastTarget\": false},\n"
          "  {\"type\": \"Button\", \"interactable\": true, \"transition\": \"ColorTint\"}\n]"},
@@ -60,13 +60,12 @@ TEST(ContentFormatter, EveryContentFileKeepsItsValueAndAShapedFileStaysAsItIs) {
     for (const char* root : {SNIPER_SOURCE_ASSETS, SNIPER_TEST_CONTENT}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            const auto once = ContentFormatter::Format(text.str(), entry.path().filename().string(), false);
+            std::string text;
+            ASSERT_TRUE(TextFiles::Read(entry.path().string(), text));
+            const auto once = ContentFormatter::Format(text, entry.path().filename().string(), false);
             if (!once.parsed) continue;   // the broken-file fixtures
             SCOPED_TRACE(entry.path().string());
-            EXPECT_EQ(nlohmann::ordered_json::parse(once.text), nlohmann::ordered_json::parse(text.str()));
+            EXPECT_EQ(nlohmann::ordered_json::parse(once.text), nlohmann::ordered_json::parse(text));
             const auto twice = ContentFormatter::Format(once.text, entry.path().filename().string(), false);
             EXPECT_EQ(twice.text, once.text);
             ++checked;

@@ -4,7 +4,16 @@
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
+
 enum class ITEM { NOTHING = 0, GOLD = 1, RADAR = 2, MINIGUN = 3, BOMBARD = 4, END = 5 };
+
+template <>
+struct EnumNames<ITEM> {
+    static constexpr EnumName<ITEM> values[] = {
+        {ITEM::NOTHING, "NOTHING"}, {ITEM::GOLD, "GOLD"}, {ITEM::RADAR, "RADAR"}, {ITEM::MINIGUN, "MINIGUN"},
+        {ITEM::BOMBARD, "BOMBARD"}, {ITEM::END, "END"}};
+};
 
 class Item {
 public:

@@ -3,6 +3,7 @@
 // animation parameter row, a difficulty row set in content, and a declaration id.
 
 #include "platform/content/FieldCodec.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Var.h"
 
@@ -37,6 +38,13 @@ public:
 };
 
 enum class ANIMATOR_OPTION { NOTHING = 0, TRIGGER = 1, BOOL = 2, FLOAT = 3, END = 4 };
+
+template <>
+struct EnumNames<ANIMATOR_OPTION> {
+    static constexpr EnumName<ANIMATOR_OPTION> values[] = {
+        {ANIMATOR_OPTION::NOTHING, "NOTHING"}, {ANIMATOR_OPTION::TRIGGER, "TRIGGER"},
+        {ANIMATOR_OPTION::BOOL, "BOOL"}, {ANIMATOR_OPTION::FLOAT, "FLOAT"}, {ANIMATOR_OPTION::END, "END"}};
+};
 
 struct tagAnimatorDesc {
     ANIMATOR_OPTION option = ANIMATOR_OPTION::NOTHING;

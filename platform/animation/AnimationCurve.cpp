@@ -19,9 +19,9 @@ void AnimationCurve::Describe(RecordFields<AnimationCurve>& fields) {
             return true;
         }
     };
-    fields.entries.push_back({"keys", Reader::Read, [](AnimationCurve& to, const AnimationCurve& from, const CloneMap&) {
-                                  to.keys = from.keys;
-                              }});
+    fields.entries.push_back({"keys", Reader::Read,
+                              [](AnimationCurve& to, const AnimationCurve& from, const CloneMap&) { to.keys = from.keys; },
+                              ShapeOf<std::vector<Keyframe>>()});
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys(std::move(keys)) { SortKeys(); }

@@ -1,5 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/content/ResourceCache.h"
 #include "platform/core/Log.h"
 
@@ -72,7 +73,7 @@ private:
             Warn("a parameter without a name; skipped");
             return;
         }
-        const std::string type = Text(entry, "type");
+        const std::string type = FieldRead::Name(entry, "type");
         AnimatorParameter parameter{.name = name};
         if (type == "bool") parameter.type = AnimatorParameterType::Bool;
         else if (type == "int") parameter.type = AnimatorParameterType::Int;
@@ -176,7 +177,7 @@ private:
         }
         const AnimatorParameterType type = controller.parameters[parameter].type;
         const bool isFlag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-        const std::string modeName = Text(entry, "mode");
+        const std::string modeName = FieldRead::Name(entry, "mode");
         AnimatorCondition condition{.parameter = parameter, .threshold = Number(entry, "threshold").value_or(0.0f)};
         if (modeName == "if" || (modeName.empty() && isFlag)) condition.mode = AnimatorConditionMode::If;
         else if (modeName == "ifNot") condition.mode = AnimatorConditionMode::IfNot;

@@ -22,7 +22,7 @@
 // new state starts at its beginning.
 //
 // Bad content (a transition naming an unknown state or parameter, an unknown
-// parameter type or condition mode) is logged with the file and the offending
+// parameter type or condition mode, a number among them) is logged with the file and the offending
 // entry is skipped; a controller without states loads nothing.
 
 #include "platform/core/Object.h"

@@ -1,5 +1,6 @@
 #include "platform/animation/TimelineAsset.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/content/ResourceCache.h"
 #include "platform/core/Log.h"
 
@@ -67,7 +68,7 @@ private:
         }
         auto track = std::make_unique<TrackAsset>();
         track->name = Text(entry, "name");
-        const std::string type = Text(entry, "type");
+        const std::string type = FieldRead::Name(entry, "type");
         if (type == "activation") track->type = TrackType::Activation;
         else if (type == "animation") track->type = TrackType::Animation;
         else if (type == "marker" || type.empty()) track->type = TrackType::Marker;

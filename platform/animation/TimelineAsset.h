@@ -16,7 +16,7 @@
 // controller's transitions resume after the clip); a marker track only carries
 // markers. Without
 // "duration" the timeline lasts until its last clip or marker ends. Bad entries
-// (an unknown track type, a clip without a positive duration, an animation clip
+// (an unknown track type or one given by number, a clip without a positive duration, an animation clip
 // without a state) are logged with the file and skipped.
 
 #include "platform/animation/Marker.h"

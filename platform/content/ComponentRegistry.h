@@ -20,6 +20,7 @@ struct ComponentField {
     std::string name;
     std::function<bool(Component&, const nlohmann::json&, ReadContext&)> read;
     std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
+    FieldShape shape;   // where the value holds enumerations, for the log and content tools
 };
 
 struct ComponentType {
@@ -74,6 +75,7 @@ ComponentField Field(const char* name, T C::*member) {
     field.copy = [member](const Component& from, Component& to, const CloneMap& map) {
         FieldCodec<T>::Copy(static_cast<C&>(to).*member, static_cast<const C&>(from).*member, map);
     };
+    field.shape = ShapeOf<T>();
     return field;
 }
 
@@ -91,6 +93,7 @@ ComponentField Property(const char* name, T (C::*getter)() const, void (C::*sett
     field.copy = [getter, setter](const Component& from, Component& to, const CloneMap&) {
         (static_cast<C&>(to).*setter)((static_cast<const C&>(from).*getter)());
     };
+    field.shape = ShapeOf<T>();
     return field;
 }
 

@@ -16,6 +16,15 @@ Object* ReadContext::FindId(const std::string& id) const {
     return it == ids.end() ? nullptr : it->second;
 }
 
+void ReadContext::Forget(GameObject& removed) {
+    removed.Walk([this](GameObject& object) {
+        std::erase_if(ids, [&object](const auto& entry) {
+            return entry.second == &object || RefResolve::GameObjectOf(entry.second) == &object;
+        });
+        return true;
+    });
+}
+
 void ReadContext::ResolveAll() {
     for (size_t i = 0; i < pending.size(); ++i) pending[i]();
     pending.clear();
@@ -59,7 +68,52 @@ bool Numbers(const nlohmann::json& value, float* out, size_t count) {
     return true;
 }
 
+std::string Name(const nlohmann::json& entry, const char* key) {
+    if (!entry.is_object()) return {};
+    const auto found = entry.find(key);
+    if (found == entry.end()) return {};
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+std::string Refusal(const FieldShape& shape, const nlohmann::json& value) {
+    if (shape.kind != FieldShape::Kind::Enumeration) return "has the wrong kind of value";
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (value.is_number_integer()) {
+        if (const std::string* name = shape.NameOf(value.get<long long>()))
+            return "[" + text + "] is a number; an enumeration is written by name (\"" + *name + "\")";
+    }
+    std::string names;
+    for (const auto& [number, name] : shape.names) names += (names.empty() ? "" : ", ") + name;
+    return "[" + text + "] is not one of its names (" + names + ")";
+}
+
 }  // namespace FieldRead
+
+const std::string* FieldShape::NameOf(long long number) const {
+    for (const auto& [value, name] : names)
+        if (value == number) return &name;
+    return nullptr;
+}
+
+bool FieldShape::HasName(const std::string& name) const {
+    for (const auto& entry : names)
+        if (entry.second == name) return true;
+    return false;
+}
+
+bool FieldShape::HoldsEnumeration() const {
+    switch (kind) {
+        case Kind::Other: return false;
+        case Kind::Enumeration: return true;
+        case Kind::List: return element && element->HoldsEnumeration();
+        case Kind::Record:
+            for (const auto& field : fields)
+                if (field.second.HoldsEnumeration()) return true;
+            return false;
+    }
+    return false;
+}
 
 bool FieldCodec<Quaternion>::Read(Quaternion& out, const nlohmann::json& value, ReadContext&) {
     float euler[3];

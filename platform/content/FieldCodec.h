@@ -1,16 +1,20 @@
 #pragma once
 // FieldCodec<T>: how a field of type T is read from content and copied by
-// Instantiate. Numbers, flags, text, enumerations (as numbers), vectors,
-// rotations (Euler degrees), colours, Ref<T> (an object of the same file by
-// {"ref": id}, or a resource by {"asset": path}), lists of these, and records
-// that describe their own fields.
+// Instantiate. Numbers, flags, text, enumerations (by the names of EnumNames<T>,
+// never by number), vectors, rotations (Euler degrees), colours, Ref<T> (an object
+// of the same file by {"ref": id}, or a resource by {"asset": path}), lists of
+// these, and records that describe their own fields. ShapeOf<T>() tells content
+// tools where a field's value holds enumerations.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Tracked.h"
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -30,6 +34,8 @@ public:
 
     void Name(const std::string& id, Object& object);
     [[nodiscard]] Object* FindId(const std::string& id) const;
+    // Drops the ids of an object tree that is removed while the file is read.
+    void Forget(GameObject& removed);
     void Defer(std::function<void()> resolve) { pending.push_back(std::move(resolve)); }
     // Resolves the references of the file, in the order they were read.
     void ResolveAll();
@@ -67,6 +73,26 @@ Object* LoadResource(const std::string& path, const std::function<Object*(Object
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// What a field's value holds, as far as reading its enumerations goes: an
+// enumeration's names, a list's elements, a record's fields; anything else is
+// Other.
+struct FieldShape {
+    enum class Kind { Other, Enumeration, List, Record };
+    Kind kind = Kind::Other;
+    std::vector<std::pair<long long, std::string>> names;    // an enumeration's values, in order
+    std::shared_ptr<const FieldShape> element;              // a list's elements
+    std::vector<std::pair<std::string, FieldShape>> fields;  // a record's fields, in order
+
+    // The name of an enumeration's value given by number; null when it has none.
+    [[nodiscard]] const std::string* NameOf(long long number) const;
+    [[nodiscard]] bool HasName(const std::string& name) const;
+    // Whether any part of the value is an enumeration.
+    [[nodiscard]] bool HoldsEnumeration() const;
+};
+
+template <class T>
+FieldShape ShapeOf();
+
 template <class R>
 struct RecordFields;
 
@@ -102,9 +128,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
+    static_assert(NamedEnum<T>, "an enumeration that content sets lists its names in EnumNames<T>");
+    // A number is refused like an unknown name: content names its enumerations.
     static bool Read(T& out, const nlohmann::json& value, ReadContext&) {
-        if (!value.is_number_integer()) return false;
-        out = static_cast<T>(value.get<long long>());
+        if (!value.is_string()) return false;
+        const std::optional<T> named = EnumText::Parse<T>(value.get_ref<const std::string&>());
+        if (!named) return false;
+        out = *named;
         return true;
     }
 };
@@ -137,7 +167,14 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
 namespace FieldRead {
 // Reads `count` numbers of an array into `out`.
 bool Numbers(const nlohmann::json& value, float* out, size_t count);
-}
+// The text of a key that names an enumeration's value in a hand-read format: the
+// text, "" when the key is absent, and any other value as JSON ("2"), so that a
+// number reads as an unknown name and is refused with its value.
+std::string Name(const nlohmann::json& entry, const char* key);
+// Why a value of that shape was refused, for a log line after the field's name:
+// "has the wrong kind of value", or for an enumeration the value and its names.
+std::string Refusal(const FieldShape& shape, const nlohmann::json& value);
+}  // namespace FieldRead
 
 template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainCopy<glm::vec<N, float, glm::defaultp>> {
@@ -215,14 +252,37 @@ struct FieldCodec<std::vector<T>> {
         out.assign(value.size(), T{});
         for (size_t i = 0; i < value.size(); ++i) {
             if (!FieldCodec<T>::Read(out[i], value[i], context))
-                context.Warn("object [" + context.objectName + "]: list element " + std::to_string(i) +
-                             " has the wrong kind of value; left at its default");
+                context.Warn("object [" + context.objectName + "]: list element " + std::to_string(i) + " " +
+                             FieldRead::Refusal(ShapeOf<T>(), value[i]) + "; left at its default");
         }
         return true;
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const CloneMap& map) {
         to.assign(from.size(), T{});
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(to[i], from[i], map);
+    }
+};
+
+// A value that content may leave out: given, it reads as T; null empties it.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(std::optional<T>& out, const nlohmann::json& value, ReadContext& context) {
+        if (value.is_null()) {
+            out.reset();
+            return true;
+        }
+        T read = out.value_or(T{});
+        if (!FieldCodec<T>::Read(read, value, context)) return false;
+        out = std::move(read);
+        return true;
+    }
+    static void Copy(std::optional<T>& to, const std::optional<T>& from, const CloneMap& map) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        if (!to) to.emplace();
+        FieldCodec<T>::Copy(*to, *from, map);
     }
 };
 
@@ -233,6 +293,7 @@ struct RecordFields {
         std::string name;
         std::function<bool(R&, const nlohmann::json&, ReadContext&)> read;
         std::function<void(R&, const R&, const CloneMap&)> copy;
+        FieldShape shape{};
     };
     std::vector<Entry> entries;
 
@@ -244,7 +305,8 @@ struct RecordFields {
                            },
                            [member](R& to, const R& from, const CloneMap& map) {
                                FieldCodec<T>::Copy(to.*member, from.*member, map);
-                           }});
+                           },
+                           ShapeOf<T>()});
         return *this;
     }
 };
@@ -267,8 +329,8 @@ struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordFields<
                 if (entry.name != key) continue;
                 known = true;
                 if (!entry.read(out, item, context))
-                    context.Warn("object [" + context.objectName + "]: record field [" + key +
-                                 "] has the wrong kind of value; left at its default");
+                    context.Warn("object [" + context.objectName + "]: record field [" + key + "] " +
+                                 FieldRead::Refusal(entry.shape, item) + "; left at its default");
             }
             if (!known) context.Warn("object [" + context.objectName + "]: unknown record field [" + key + "]; skipped");
         }
@@ -278,6 +340,45 @@ struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordFields<
         for (const auto& entry : Fields().entries) entry.copy(to, from, map);
     }
 };
+
+// The shape of a field of type T; lists and counted fields by their parts.
+template <class T>
+struct ShapeFor {
+    static FieldShape Make() {
+        FieldShape shape;
+        if constexpr (std::is_enum_v<T>) {
+            shape.kind = FieldShape::Kind::Enumeration;
+            for (const EnumName<T>& entry : EnumNames<T>::values)
+                shape.names.emplace_back(static_cast<long long>(entry.value), std::string(entry.name));
+        } else if constexpr (requires { T::Describe(std::declval<RecordFields<T>&>()); }) {
+            shape.kind = FieldShape::Kind::Record;
+            for (const auto& entry : FieldCodec<T>::Fields().entries) shape.fields.emplace_back(entry.name, entry.shape);
+        }
+        return shape;
+    }
+};
+template <class T>
+struct ShapeFor<Tracked<T>> {
+    static FieldShape Make() { return ShapeFor<T>::Make(); }
+};
+template <class T>
+struct ShapeFor<std::optional<T>> {
+    static FieldShape Make() { return ShapeFor<T>::Make(); }
+};
+template <class T>
+struct ShapeFor<std::vector<T>> {
+    static FieldShape Make() {
+        FieldShape shape;
+        shape.kind = FieldShape::Kind::List;
+        shape.element = std::make_shared<const FieldShape>(ShapeFor<T>::Make());
+        return shape;
+    }
+};
+
+template <class T>
+FieldShape ShapeOf() {
+    return ShapeFor<T>::Make();
+}
 
 template <class T>
 Ref<T> CloneMap::Remap(const Ref<T>& original) const {

@@ -16,9 +16,13 @@ namespace {
 const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
                                   "components", "children", "template", "overrides"};
 
-bool IsObjectKey(const std::string& key) {
-    for (const char* known : objectKeys)
-        if (key == known) return true;
+const char* const overrideKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
+                                    "components", "children", "removeChildren", "addChildren"};
+
+template <size_t N>
+bool IsKey(const std::string& key, const char* const (&known)[N]) {
+    for (const char* candidate : known)
+        if (key == candidate) return true;
     return false;
 }
 }  // namespace
@@ -72,7 +76,7 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
     else if (!isTemplate) Engine::Current().Scenes().RootsOf(sceneHandle).push_back(&object.transform());
     context.objectName = name;
     for (const auto& [key, value] : entry.items())
-        if (!IsObjectKey(key)) context.Warn("object [" + name + "]: unknown key [" + key + "]; skipped");
+        if (!IsKey(key, objectKeys)) context.Warn("object [" + name + "]: unknown key [" + key + "]; skipped");
     ReadCommon(object, entry);
     if (const auto components = entry.find("components"); components != entry.end())
         ReadComponents(object, *components);
@@ -188,8 +192,8 @@ void SceneReader::ReadFields(Component& component, const ComponentType& type, co
             continue;
         }
         if (!field->read(component, value, context))
-            context.Warn("object [" + context.objectName + "]: " + type.name + "." + key +
-                         " has the wrong kind of value; kept its default");
+            context.Warn("object [" + context.objectName + "]: " + type.name + "." + key + " " +
+                         FieldRead::Refusal(field->shape, value) + "; kept its default");
     }
 }
 
@@ -218,6 +222,9 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
         return;
     }
     ReadCommon(object, overrides);
+    for (const auto& [key, value] : overrides.items())
+        if (!IsKey(key, overrideKeys)) context.Warn("object [" + object.name + "]: unknown override [" + key + "]; skipped");
+    if (const auto removed = overrides.find("removeChildren"); removed != overrides.end()) RemoveChildren(object, *removed);
     if (const auto components = overrides.find("components"); components != overrides.end()) {
         if (!components->is_object()) {
             context.Warn("object [" + object.name + "]: override \"components\" is not a JSON object; ignored");
@@ -248,5 +255,26 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
             }
             ApplyOverrides(child->gameObject(), childOverrides);
         }
+    }
+    if (const auto added = overrides.find("addChildren"); added != overrides.end()) {
+        if (!added->is_array()) context.Warn("object [" + object.name + "]: \"addChildren\" is not a list; skipped");
+        else
+            for (const auto& child : *added) BuildObject(child, &object.transform());
+    }
+}
+
+void SceneReader::RemoveChildren(GameObject& object, const nlohmann::json& paths) {
+    if (!paths.is_array()) {
+        context.Warn("object [" + object.name + "]: \"removeChildren\" is not a list; skipped");
+        return;
+    }
+    for (const auto& path : paths) {
+        Transform* child = path.is_string() ? object.transform().Find(path.get<std::string>()) : nullptr;
+        if (!child) {
+            context.Warn("object [" + object.name + "]: removing child " + path.dump() + ", which is missing; skipped");
+            continue;
+        }
+        context.Forget(child->gameObject());
+        Engine::Current().DestroyImmediate(&child->gameObject());
     }
 }

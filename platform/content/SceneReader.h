@@ -28,6 +28,7 @@ private:
     void ReadComponents(GameObject& object, const nlohmann::json& list);
     void ReadFields(class Component& component, const struct ComponentType& type, const nlohmann::json& fields);
     void ApplyOverrides(GameObject& object, const nlohmann::json& overrides);
+    void RemoveChildren(GameObject& object, const nlohmann::json& paths);
     void ReadCommon(GameObject& object, const nlohmann::json& entry);
 
     ReadContext& context;

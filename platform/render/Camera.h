@@ -11,6 +11,7 @@
 // `main()` is the first enabled camera on an active object tagged "MainCamera",
 // in the order cameras were enabled.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -21,8 +22,15 @@
 
 class RenderTexture;
 
-// What a camera clears its area to before drawing. Content gives the number.
+// What a camera clears its area to before drawing. Content gives the name.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr EnumName<CameraClearFlags> values[] = {
+        {CameraClearFlags::Skybox, "Skybox"}, {CameraClearFlags::SolidColor, "SolidColor"},
+        {CameraClearFlags::Depth, "Depth"}, {CameraClearFlags::Nothing, "Nothing"}};
+};
 
 class Camera : public Behaviour {
 public:

@@ -13,10 +13,11 @@
 // material. A clone of an object shares its original's materials until it reads
 // its own.
 //
-// Content: { "type": "MeshRenderer", "mesh": 1, "materials": [{"asset": "Materials/Red"}] },
-// "mesh" being a MeshKind number, with "meshFile" for MeshKind::File; "material"
+// Content: { "type": "MeshRenderer", "mesh": "Box", "materials": [{"asset": "Materials/Red"}] },
+// "mesh" being a MeshKind name, with "meshFile" for MeshKind::File; "material"
 // (a resource) gives a list of one shared material, "materials" wins over it.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/Behaviour.h"
@@ -31,6 +32,14 @@ class Material;
 // (along y); a plane 10 by 10 and a quad 1 by 1, the plane lying in x-z, the quad
 // standing in x-y.
 enum class MeshKind { None = 0, Box = 1, Sphere = 2, Capsule = 3, Cylinder = 4, Plane = 5, Quad = 6, File = 7 };
+
+template <>
+struct EnumNames<MeshKind> {
+    static constexpr EnumName<MeshKind> values[] = {
+        {MeshKind::None, "None"}, {MeshKind::Box, "Box"}, {MeshKind::Sphere, "Sphere"},
+        {MeshKind::Capsule, "Capsule"}, {MeshKind::Cylinder, "Cylinder"}, {MeshKind::Plane, "Plane"},
+        {MeshKind::Quad, "Quad"}, {MeshKind::File, "File"}};
+};
 
 class Renderer : public Behaviour {
 public:

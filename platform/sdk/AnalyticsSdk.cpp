@@ -1,5 +1,6 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
@@ -28,8 +29,7 @@ void ApplySettingsFile(State& s, const std::string& path) {
     s.answer = TrackingStatus::Authorized;
     const nlohmann::json file = nlohmann::json::parse(ReadSdkSettingsSection(path, "analytics"), nullptr, false);
     if (!file.is_object()) return;
-    if (const auto it = file.find("trackingAnswer"); it != file.end() && it->is_string()) {
-        const std::string name = it->get<std::string>();
+    if (const std::string name = FieldRead::Name(file, "trackingAnswer"); !name.empty()) {
         bool known = false;
         for (const TrackingStatus status : {TrackingStatus::NotDetermined, TrackingStatus::Restricted,
                                             TrackingStatus::Denied, TrackingStatus::Authorized}) {

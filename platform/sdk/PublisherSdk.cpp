@@ -1,5 +1,6 @@
 #include "platform/sdk/PublisherSdk.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
@@ -81,7 +82,8 @@ void ApplySettingsFile(State& s, const std::string& path) {
     settings.privacyUrl = text("privacyUrl", settings.privacyUrl);
     if (const auto it = file.find("interstitialAvailable"); it != file.end() && it->is_boolean())
         settings.interstitialAvailable = it->get<bool>();
-    const std::string outcome = text("videoOutcome", OutcomeName(settings.videoOutcome));
+    const std::string given = FieldRead::Name(file, "videoOutcome");
+    const std::string outcome = given.empty() ? OutcomeName(settings.videoOutcome) : given;
     if (outcome == "watch") settings.videoOutcome = VideoOutcome::Watch;
     else if (outcome == "skip") settings.videoOutcome = VideoOutcome::Skip;
     else if (outcome == "nofill") settings.videoOutcome = VideoOutcome::NoFill;

@@ -16,6 +16,7 @@
 // canvas or any rectangle below it is created or enabled, and on
 // ForceUpdateCanvases. A nested canvas is an ordinary rectangle of its root's tree.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 
@@ -26,6 +27,13 @@ class Graphic;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+template <>
+struct EnumNames<RenderMode> {
+    static constexpr EnumName<RenderMode> values[] = {
+        {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        {RenderMode::WorldSpace, "WorldSpace"}};
+};
 
 class Canvas : public Behaviour {
 public:

@@ -5,6 +5,7 @@
 // (match 0) and the height ratio (match 1), or takes the smaller (Expand) or
 // larger (Shrink) of the two.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -21,4 +22,18 @@ public:
 
     // The factor for a screen of that size; 1 where the settings give nothing usable.
     [[nodiscard]] float ScaleFactorFor(Vector2 screenPixels) const;
+};
+
+template <>
+struct EnumNames<CanvasScaler::ScaleMode> {
+    static constexpr EnumName<CanvasScaler::ScaleMode> values[] = {
+        {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+        {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
+};
+
+template <>
+struct EnumNames<CanvasScaler::ScreenMatchMode> {
+    static constexpr EnumName<CanvasScaler::ScreenMatchMode> values[] = {
+        {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+        {CanvasScaler::ScreenMatchMode::Expand, "Expand"}, {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}};
 };

@@ -1,11 +1,12 @@
 #pragma once
 // EventTrigger: pointer events of its object bound in content to operations of
 // components (see UiOperations.h), for elements that are not buttons:
-//   {"type": "EventTrigger", "triggers": [{"eventID": 2, "callback": [call, ...]}]}
-// Entries of the kinds PointerDown (2), PointerUp (3) and PointerClick (4) run;
+//   {"type": "EventTrigger", "triggers": [{"eventID": "PointerDown", "callback": [call, ...]}]}
+// Entries of the kinds PointerDown, PointerUp and PointerClick run;
 // the other kinds are kept but never sent. Each entry runs its bound calls, then
 // the handlers added to `listeners`, whether or not the called components are enabled.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/PointerEvents.h"
@@ -16,6 +17,20 @@
 enum class EventTriggerType {
     PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll, UpdateSelected, Select,
     Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel
+};
+
+template <>
+struct EnumNames<EventTriggerType> {
+    static constexpr EnumName<EventTriggerType> values[] = {
+        {EventTriggerType::PointerEnter, "PointerEnter"}, {EventTriggerType::PointerExit, "PointerExit"},
+        {EventTriggerType::PointerDown, "PointerDown"}, {EventTriggerType::PointerUp, "PointerUp"},
+        {EventTriggerType::PointerClick, "PointerClick"}, {EventTriggerType::Drag, "Drag"},
+        {EventTriggerType::Drop, "Drop"}, {EventTriggerType::Scroll, "Scroll"},
+        {EventTriggerType::UpdateSelected, "UpdateSelected"}, {EventTriggerType::Select, "Select"},
+        {EventTriggerType::Deselect, "Deselect"}, {EventTriggerType::Move, "Move"},
+        {EventTriggerType::InitializePotentialDrag, "InitializePotentialDrag"},
+        {EventTriggerType::BeginDrag, "BeginDrag"}, {EventTriggerType::EndDrag, "EndDrag"},
+        {EventTriggerType::Submit, "Submit"}, {EventTriggerType::Cancel, "Cancel"}};
 };
 
 struct EventTriggerEntry {

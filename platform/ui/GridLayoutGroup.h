@@ -6,6 +6,7 @@
 // as a whole sits in the padded rectangle as `childAlignment` says. The layout runs
 // with every layout refresh (see Canvas.h).
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
@@ -52,4 +53,25 @@ public:
 
 private:
     static inline int live = 0;
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Corner> {
+    static constexpr EnumName<GridLayoutGroup::Corner> values[] = {
+        {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"}, {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+        {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"}, {GridLayoutGroup::Corner::LowerRight, "LowerRight"}};
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Axis> {
+    static constexpr EnumName<GridLayoutGroup::Axis> values[] = {
+        {GridLayoutGroup::Axis::Horizontal, "Horizontal"}, {GridLayoutGroup::Axis::Vertical, "Vertical"}};
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Constraint> {
+    static constexpr EnumName<GridLayoutGroup::Constraint> values[] = {
+        {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+        {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+        {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}};
 };

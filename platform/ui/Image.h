@@ -2,6 +2,7 @@
 // Image: a graphic that draws a sprite (or a plain rectangle of its colour). A
 // Filled image shows the part `fillAmount` of its area, grown as `fillMethod` says.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 
@@ -27,4 +28,19 @@ public:
 
 private:
     float fill = 1.0f;
+};
+
+template <>
+struct EnumNames<Image::Type> {
+    static constexpr EnumName<Image::Type> values[] = {
+        {Image::Type::Simple, "Simple"}, {Image::Type::Sliced, "Sliced"}, {Image::Type::Tiled, "Tiled"},
+        {Image::Type::Filled, "Filled"}};
+};
+
+template <>
+struct EnumNames<Image::FillMethod> {
+    static constexpr EnumName<Image::FillMethod> values[] = {
+        {Image::FillMethod::Horizontal, "Horizontal"}, {Image::FillMethod::Vertical, "Vertical"},
+        {Image::FillMethod::Radial90, "Radial90"}, {Image::FillMethod::Radial180, "Radial180"},
+        {Image::FillMethod::Radial360, "Radial360"}};
 };

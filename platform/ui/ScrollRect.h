@@ -7,6 +7,7 @@
 // on unscaled time in LateTick; positions are anchored positions of the content,
 // taken as measured in viewport units (the content normally is the viewport's child).
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -64,4 +65,11 @@ private:
     Vector2 pointerStart{0.0f};     // in the viewport's space
     Vector2 contentStart{0.0f};     // the content's anchored position at the drag's start
     Vector2 lastPosition{0.0f};     // the content's anchored position at the last LateTick
+};
+
+template <>
+struct EnumNames<ScrollRect::MovementType> {
+    static constexpr EnumName<ScrollRect::MovementType> values[] = {
+        {ScrollRect::MovementType::Unrestricted, "Unrestricted"}, {ScrollRect::MovementType::Elastic, "Elastic"},
+        {ScrollRect::MovementType::Clamped, "Clamped"}};
 };

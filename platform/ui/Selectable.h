@@ -4,6 +4,7 @@
 // a press anywhere else clears the selection. With a colour tint the target
 // graphic shows the control's state (normal, pressed, selected, disabled).
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
@@ -54,4 +55,11 @@ protected:
 private:
     void ApplyState();
     bool isPointerDown = false;
+};
+
+template <>
+struct EnumNames<Selectable::Transition> {
+    static constexpr EnumName<Selectable::Transition> values[] = {
+        {Selectable::Transition::None, "None"}, {Selectable::Transition::ColorTint, "ColorTint"},
+        {Selectable::Transition::SpriteSwap, "SpriteSwap"}, {Selectable::Transition::Animation, "Animation"}};
 };

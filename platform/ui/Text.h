@@ -2,6 +2,7 @@
 // Text: a graphic that draws a string in a font. Headless nothing measures glyphs;
 // the fields are kept for the desktop backend and for the game to read.
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -24,4 +25,11 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+};
+
+template <>
+struct EnumNames<Text::FontStyle> {
+    static constexpr EnumName<Text::FontStyle> values[] = {
+        {Text::FontStyle::Normal, "Normal"}, {Text::FontStyle::Bold, "Bold"}, {Text::FontStyle::Italic, "Italic"},
+        {Text::FontStyle::BoldAndItalic, "BoldAndItalic"}};
 };

@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
@@ -38,7 +37,9 @@ void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
         .Add("minSize", &Prop::minSize)
         .Add("maxSize", &Prop::maxSize)
         .Add("color", &Prop::color)
-        .Add("area", &Prop::area);
+        .Add("area", &Prop::area)
+        .Add("position", &Prop::position)
+        .Add("size", &Prop::size);
 }
 
 void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
@@ -96,6 +97,12 @@ std::string ProblemOf(const StageRecipe& recipe) {
         if (path.empty()) return "a template path is empty";
     for (const StageRecipe::Prop& prop : recipe.props) {
         if (prop.name.empty()) return "a prop has no name";
+        if (prop.position) {
+            if (prop.count != 0) return "prop [" + prop.name + "] has a position and a count; a fixed object has no count";
+            if (!(prop.size.x > 0.0f && prop.size.y > 0.0f && prop.size.z > 0.0f))
+                return "prop [" + prop.name + "] size is not positive";
+            continue;
+        }
         if (prop.count < 0) return "prop [" + prop.name + "] count is negative";
         if (!(prop.minSize.x > 0.0f && prop.minSize.y > 0.0f && prop.minSize.z > 0.0f) ||
             !Ordered(prop.minSize, prop.maxSize))
@@ -168,6 +175,10 @@ public:
         const float z = Range(min.z, max.z);
         return {x, y, z};
     }
+    // Passes over `draws` numbers (a Vector3 range takes three).
+    void Skip(int draws) {
+        for (int i = 0; i < draws; ++i) Next();
+    }
 
 private:
     std::uint64_t Next() {
@@ -201,13 +212,21 @@ nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, v
 nlohmann::json Body(const char* name, float height) {
     return {{"name", name},
             {"transform", {{"position", {0, height, 0}}}},
-            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", static_cast<int>(MeshKind::Box)}}})}};
+            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}})}};
 }
 
 nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
 
 nlohmann::json Placed(const std::string& name, Vector3 position) {
     return {{"name", name}, {"transform", {{"position", Numbers(position)}}}};
+}
+
+// One child of "Props": the prop's foot at `position`, its size as the scale.
+nlohmann::json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vector3 scale) {
+    return {{"name", prop.name},
+            {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
+            {"components", nlohmann::json::array({{{"type", "StageDressing"}, {"color", ColorJson(prop.color)}}})},
+            {"children", nlohmann::json::array({Body("Body", 0.5f)})}};
 }
 
 std::string Numbered(const char* word, int number) {
@@ -269,14 +288,17 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
+        if (prop.position) {
+            // A fixed object uses up the draws of one prop (a place and a size), so that
+            // turning a group of one into a fixed object, or back, moves no other prop.
+            propRandom.Skip(6);
+            props.push_back(PropObject(prop, *prop.position, prop.size));
+            continue;
+        }
         for (int i = 0; i < prop.count; ++i) {
             const Vector3 position = propRandom.Range(prop.area.min, prop.area.max);
             const Vector3 scale = propRandom.Range(prop.minSize, prop.maxSize);
-            props.push_back({{"name", prop.name},
-                             {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
-                             {"components", nlohmann::json::array({{{"type", "StageDressing"},
-                                                                    {"color", ColorJson(prop.color)}}})},
-                             {"children", nlohmann::json::array({Body("Body", 0.5f)})}});
+            props.push_back(PropObject(prop, position, scale));
         }
     }
     objects.push_back({{"name", "Props"}, {"children", std::move(props)}});

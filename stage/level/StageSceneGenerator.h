@@ -56,6 +56,8 @@ public:
         Color color;
         static void Describe(RecordFields<Ground>& fields);
     };
+    // A group of `count` props drawn in `area` with sizes between `minSize` and
+    // `maxSize`, or, with `position`, one fixed object there of `size`.
     struct Prop {
         std::string name;
         int count = 0;
@@ -63,6 +65,8 @@ public:
         Vector3 maxSize{1.0f, 1.0f, 1.0f};
         Color color;
         Area area;
+        std::optional<Vector3> position;   // a fixed object's foot
+        Vector3 size{1.0f, 1.0f, 1.0f};    // a fixed object's size
         static void Describe(RecordFields<Prop>& fields);
     };
 

@@ -2,14 +2,28 @@
 // Editor data on a human's object: how it leans and shoots from cover, which
 // look-alikes it belongs with, how much life it gets and whether it is the boss.
 
+#include "platform/core/EnumNames.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string>
 
 // The side a human leans to.
 enum class SIDE { NOTHING = 0, RIGHT = 1, LEFT = 2, END = 3 };
+
+template <>
+struct EnumNames<SIDE> {
+    static constexpr EnumName<SIDE> values[] = {
+        {SIDE::NOTHING, "NOTHING"}, {SIDE::RIGHT, "RIGHT"}, {SIDE::LEFT, "LEFT"}, {SIDE::END, "END"}};
+};
+
 // The shooting pose: LIE lies down, any other value stands.
 enum class POSE { NOTHING = 0, STAND = 1, LIE = 2, END = 3 };
+
+template <>
+struct EnumNames<POSE> {
+    static constexpr EnumName<POSE> values[] = {
+        {POSE::NOTHING, "NOTHING"}, {POSE::STAND, "STAND"}, {POSE::LIE, "LIE"}, {POSE::END, "END"}};
+};
 
 class CombineHumanBehaviour : public Behaviour {
 public:

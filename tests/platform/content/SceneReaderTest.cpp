@@ -2,8 +2,12 @@
 
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/RecordingComponents.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +67,68 @@ TEST_F(SceneReaderTest, UnknownTypesFieldsAndTemplatesAreLoggedAndSkipped) {
     EXPECT_EQ(game->log.Count("Recorder.count has the wrong kind of value; kept its default"), 1);
     EXPECT_EQ(game->log.Count("Resources: [Prefabs/Missing] not found"), 1);
     EXPECT_EQ(game->log.Count("template [Prefabs/Missing] is missing"), 1);
-    EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated"));
+    EXPECT_EQ(game->log.Count("object [Shelf2]: removing child \"Nope\", which is missing; skipped"), 1);
+    EXPECT_EQ(game->log.Count("object [Shelf2]: \"addChildren\" is not a list; skipped"), 1);
+    EXPECT_EQ(game->log.Count("object [Shelf2]: unknown override [colour]; skipped"), 1);
+    EXPECT_EQ(GameObject::Find("Shelf2")->transform().childCount(), 2);
+    EXPECT_THAT(Recorder::journal, testing::ElementsAre("O:OnCreated", "O:OnActivated", "I:OnCreated", "I:OnActivated",
+                                                        "S:OnCreated", "S:OnActivated"));
+}
+
+TEST_F(SceneReaderTest, AVariantRemovesAddsAndOverridesNestedChildrenOfItsBaseTemplate) {
+    const GameObject* variant = Resources::Load<GameObject>("Prefabs/ShelfVariant");
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->name, "ShelfVariant");
+    EXPECT_TRUE(variant->IsTemplate());
+    GameObject* shelf = GameObject::Instantiate(*variant);
+    ASSERT_NE(shelf, nullptr);
+    std::vector<std::string> children;
+    for (int i = 0; i < shelf->transform().childCount(); ++i) children.push_back(shelf->transform().GetChild(i)->gameObject().name);
+    EXPECT_THAT(children, testing::ElementsAre("Slot", "Extra", "Nested"));
+    Transform* item = shelf->transform().Find("Slot/Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetComponent<Recorder>()->label, "J");
+    const Linker* linker = shelf->GetComponent<Linker>();
+    EXPECT_EQ(linker->word, "variant");
+    // Copied twice (base to variant, variant to clone), the reference still points inside the clone.
+    EXPECT_EQ(linker->partObject.Get(), &item->gameObject());
+    EXPECT_FALSE(linker->part) << "it pointed into the removed child";
+    EXPECT_FALSE(shelf->transform().Find("Nested/Part")->gameObject().activeSelf());
+    EXPECT_THAT(Recorder::journal, testing::ElementsAre("J:OnCreated", "J:OnActivated", "E:OnCreated", "E:OnActivated",
+                                                        "T:OnCreated", "T:OnActivated"));
+    // The base template keeps its own children and fields.
+    const GameObject* base = Resources::Load<GameObject>("Prefabs/Shelf");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->transform().childCount(), 2);
+    EXPECT_EQ(base->transform().Find("Slot/Item")->GetComponent<Recorder>()->label, "I");
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+}
+
+TEST_F(SceneReaderTest, EnumerationsGivenByNumberOrAnUnknownNameKeepTheirDefaultsWithALogLine) {
+    Load("Enumerations");
+    const Text* title = GameObject::Find("Title")->GetComponent<Text>();
+    EXPECT_EQ(title->alignment, TextAnchor::UpperLeft);
+    EXPECT_EQ(title->fontStyle, Text::FontStyle::Normal);
+    const EventTrigger* trigger = GameObject::Find("Title")->GetComponent<EventTrigger>();
+    ASSERT_EQ(trigger->triggers.size(), 2u);
+    EXPECT_EQ(trigger->triggers[0].eventID, EventTriggerType::PointerClick);
+    EXPECT_EQ(trigger->triggers[1].eventID, EventTriggerType::PointerUp);
+    const GameObject* eye = GameObject::Find("Eye");
+    EXPECT_EQ(eye->GetComponent<Camera>()->clearFlags, CameraClearFlags::Skybox);
+    EXPECT_EQ(eye->GetComponent<MeshRenderer>()->mesh, MeshKind::Sphere);
+
+    const char* const lines[] = {
+        "object [Title]: Text.alignment [4] is a number; an enumeration is written by name (\"MiddleCenter\"); kept "
+        "its default",
+        "object [Title]: Text.fontStyle [\"Heavy\"] is not one of its names (Normal, Bold, Italic, BoldAndItalic); "
+        "kept its default",
+        "object [Title]: record field [eventID] [2] is a number; an enumeration is written by name (\"PointerDown\"); "
+        "left at its default",
+        "object [Eye]: Camera.clearFlags [9] is not one of its names (Skybox, SolidColor, Depth, Nothing); kept its "
+        "default",
+    };
+    for (const char* line : lines) EXPECT_EQ(game->log.Count(std::string("Enumerations.scene.json] ") + line), 1) << line;
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 4);
 }
 
 TEST_F(SceneReaderTest, ABrokenFileLoadsAnEmptySceneWithOneLogLine) {

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestEngine.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ TEST_F(AnalyticsSdkTest, TakesItsAnswerFromTheSettingsFile) {
     EXPECT_EQ(AnalyticsSdk::TrackingAnswer(), TrackingStatus::Authorized) << "without a file";
     AnalyticsSdk::SetSettingsPath(TestContent("sdk") + "/StreamingAssets/sdk.json");
     EXPECT_EQ(AnalyticsSdk::TrackingAnswer(), TrackingStatus::Denied);
+}
+
+TEST_F(AnalyticsSdkTest, AnAnswerGivenByNumberIsRefusedAndAuthorizedStays) {
+    const std::string path = game->Folder() + "/numbered.json";
+    std::ofstream(path) << R"({"analytics": {"trackingAnswer": 2}})";
+    AnalyticsSdk::SetSettingsPath(path);
+    EXPECT_EQ(AnalyticsSdk::TrackingAnswer(), TrackingStatus::Authorized);
+    EXPECT_EQ(game->log.Count("numbered.json] unknown trackingAnswer \"2\", answering Authorized"), 1);
 }
 
 TEST_F(AnalyticsSdkTest, AnAnswerForADestroyedListenerIsNotDelivered) {

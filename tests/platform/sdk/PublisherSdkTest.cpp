@@ -118,6 +118,14 @@ TEST_F(PublisherSdkTest, AMissingOrBrokenSettingsFileGivesDefaults) {
     EXPECT_EQ(PublisherSdk::GetRemoteInt("AddItem_MidLevelINT", -1), -1);
 }
 
+TEST_F(PublisherSdkTest, AVideoOutcomeGivenByNumberIsRefusedAndViewersWatchToTheEnd) {
+    const std::string path = game->Folder() + "/numbered.json";
+    std::ofstream(path) << R"({"publisher": {"videoOutcome": 1}})";
+    PublisherSdk::SetSettingsPath(path);
+    EXPECT_EQ(PublisherSdk::Settings().videoOutcome, VideoOutcome::Watch);
+    EXPECT_EQ(game->log.Count("numbered.json] unknown videoOutcome \"1\", viewers watch to the end"), 1);
+}
+
 struct VideoCase {
     const char* name;
     VideoOutcome outcome;

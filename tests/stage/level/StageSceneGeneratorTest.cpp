@@ -13,6 +13,10 @@
 #include "platform/testing/TestEngine.h"
 #include "stage/level/Stage.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -251,6 +255,63 @@ TEST_F(StageSceneGeneratorContentTest, AMissingOrBrokenRecipeRefusesItsScenes) {
         EXPECT_EQ(game->log.Count(row.logged), 1);
         EXPECT_EQ(game->log.Count("cannot be loaded: no such scene"), 1);
     }
+}
+
+// The generator's content folder copied to a temporary one, whose Desert recipe each
+// case writes with its own props.
+class StageSceneGeneratorPropsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("sniper-props-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(TestContent("generator"), folder, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Makes "Stage03_Desert" from the Desert recipe with these props; false when refused.
+    bool Make(const std::vector<const char*>& props, nlohmann::json& scene) {
+        const std::filesystem::path recipe = folder / "Resources/StageRecipes/Desert.recipe.json";
+        nlohmann::json document = nlohmann::json::parse(std::ifstream(recipe));
+        document["props"] = nlohmann::json::array();
+        for (const char* prop : props) document["props"].push_back(nlohmann::json::parse(prop));
+        std::ofstream(recipe) << document.dump();
+        game.reset();   // one engine at a time
+        game = std::make_unique<TestEngine>(folder.string());
+        Stage::Initialize();
+        return StageSceneGenerator::Generate("Stage03_Desert", scene);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<TestEngine> game;
+};
+
+TEST_F(StageSceneGeneratorPropsTest, AFixedObjectStandsWhereTheRecipeSaysAndMovesNoOtherProp) {
+    const char* rocks = R"({"name": "Rock", "count": 3, "minSize": [1, 1, 1], "maxSize": [2, 2, 2],
+                            "color": "#9C7B55", "area": {"min": [-10, 0, 20], "max": [10, 0, 60]}})";
+    nlohmann::json drawn;
+    ASSERT_TRUE(Make({R"({"name": "Ridge", "count": 1, "minSize": [16, 9, 8], "maxSize": [16, 9, 8], "color": "#B08A5A",
+                          "area": {"min": [2, 0, -3], "max": [2, 0, -3]}})",
+                      rocks, R"({"name": "Post", "count": 1, "area": {"min": [0, 0, 50], "max": [0, 0, 50]}})"},
+                     drawn));
+    nlohmann::json fixed;
+    ASSERT_TRUE(Make({R"({"name": "Ridge", "position": [2, 0, -3], "size": [16, 9, 8], "color": "#B08A5A"})", rocks,
+                      R"({"name": "Post", "position": [0, 0, 50]})"},
+                     fixed));
+    EXPECT_EQ(fixed, drawn) << "the rocks keep their places";
+
+    const nlohmann::json& props = (*Root(fixed, "Props"))["children"];
+    ASSERT_EQ(props.size(), 5u);
+    EXPECT_EQ(props[0]["name"], "Ridge");
+    EXPECT_EQ(PositionOf(props[0]), Vector3(2, 0, -3));
+    EXPECT_EQ(props[0]["transform"]["scale"], nlohmann::json::array({16, 9, 8}));
+    EXPECT_EQ(props[4]["name"], "Post");
+    EXPECT_EQ(props[4]["transform"]["scale"], nlohmann::json::array({1, 1, 1}));
+    EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+
+    nlohmann::json refused;
+    EXPECT_FALSE(Make({R"({"name": "Ridge", "position": [2, 0, -3], "count": 2})"}, refused));
+    EXPECT_EQ(game->log.Count("prop [Ridge] has a position and a count; a fixed object has no count; nothing loaded"),
+              1);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ public:
 
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // The same into a caller's list (cleared first), which keeps its memory between calls.
+    template <class T> void GetComponents(std::vector<T*>& results) const;
     // On this object or below it, depth first in child order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -120,16 +122,24 @@ T& GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) return match;
+        if (!component->destroying)
+            if (T* match = component->As<T>()) return match;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) found.push_back(match);
+    GetComponents(found);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    for (const auto& component : components)
+        if (!component->destroying)
+            if (T* match = component->As<T>()) results.push_back(match);
 }
 
 template <class Visit>
@@ -156,7 +166,9 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     const_cast<GameObject*>(this)->Walk([&](GameObject& object) {
         if (!includeInactive && !object.IsSearchActive()) return false;
-        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        for (const auto& component : object.components)
+            if (!component->destroying)
+                if (T* match = component->As<T>()) found.push_back(match);
         return true;
     });
     return found;

@@ -11,6 +11,7 @@
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 #include "stage/level/StageBehaviour.h"
 
 #include <benchmark/benchmark.h>
@@ -40,14 +41,16 @@ void BM_IdleStageFrame(benchmark::State& state) {
             // Five seconds for the stage's start-up (fades, the first routines) to pass.
             for (int settle = 0; settle < 60 * 5; ++settle) engine.Step();
             uint64_t allocations = 0;
+            const long long firstFrame = Time::frameCount;
             {
                 const FrameMeter::Span measured;
                 const uint64_t before = FrameMeter::Allocations();
                 for (auto _ : state) engine.Step();
                 allocations = FrameMeter::Allocations() - before;
             }
-            state.counters["allocs_per_frame"] =
-                static_cast<double>(allocations) / static_cast<double>(state.iterations());
+            const auto frames = static_cast<double>(Time::frameCount - firstFrame);
+            state.counters["frames"] = frames;
+            state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
         }
     }
     std::filesystem::remove_all(data, ignored);

@@ -69,7 +69,9 @@ void Engine::Shutdown() {
     resources->Clear();
     routines->Clear();
     pendingDestroys.clear();
-    notBegun.clear();
+    for (CallbackList list : {CallbackList::Begin, CallbackList::Tick, CallbackList::LateTick,
+                              CallbackList::PhysicsStep, CallbackList::DebugGui})
+        ListOf(list).Clear();
     behaviours.clear();
     graveyard.clear();
     PlayerPrefs::Close();
@@ -145,8 +147,9 @@ void Engine::RunFixedSteps() {
         fixedClock += Time::fixedDeltaTime;
         Time::fixedTime = static_cast<float>(fixedClock);
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLiveBehaviour([](Behaviour& behaviour) {
-            if (Runs(behaviour)) behaviour.OnPhysicsStep();
+        physicsStepping.ForEach([](Behaviour& behaviour) {
+            assert(Runs(behaviour));
+            behaviour.OnPhysicsStep();
         });
         for (EngineSystem* system : systems) system->PhysicsStep(Time::fixedDeltaTime);
         routines->ResumePhysics();
@@ -155,31 +158,81 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::BeginAndTick() {
-    // Components created during an OnBegin are begun in the same pass.
-    for (size_t i = 0; i < notBegun.size(); ++i) {
-        Behaviour* behaviour = notBegun[i].Get();
-        if (!behaviour || behaviour->hasBegun) continue;
-        if (!behaviour->isActiveAndEnabled()) continue;
-        behaviour->hasBegun = true;
-        behaviour->OnBegin();
-    }
-    std::erase_if(notBegun, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->hasBegun; });
-
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.Tick();
+    // Components created or enabled during an OnBegin, later in creation order, are
+    // begun in the same pass.
+    beginning.ForEach([this](Behaviour& behaviour) {
+        Unlist(behaviour, CallbackList::Begin);
+        behaviour.hasBegun = true;
+        ListForFrame(behaviour);
+        behaviour.OnBegin();
+    });
+    ticking.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.Tick();
     });
 }
 
 void Engine::LateTick() {
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.LateTick();
+    lateTicking.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.LateTick();
     });
 }
 
 void Engine::DebugGui() {
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.OnDebugGui();
+    debugGuiDrawing.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.OnDebugGui();
     });
+}
+
+BehaviourList& Engine::ListOf(CallbackList list) {
+    switch (list) {
+    case CallbackList::Begin: return beginning;
+    case CallbackList::Tick: return ticking;
+    case CallbackList::LateTick: return lateTicking;
+    case CallbackList::PhysicsStep: return physicsStepping;
+    case CallbackList::DebugGui: return debugGuiDrawing;
+    }
+    return ticking;
+}
+
+void Engine::BehaviourActivationChanged(Behaviour& behaviour) {
+    if (!behaviour.isActivated) UnlistAll(behaviour);
+    else if (!behaviour.hasBegun) List(behaviour, CallbackList::Begin);
+    else ListForFrame(behaviour);
+}
+
+void Engine::List(Behaviour& behaviour, CallbackList list) {
+    const auto bit = static_cast<uint8_t>(list);
+    if ((behaviour.listedIn & bit) != 0 || (behaviour.Class().InheritedCallbacks() & bit) != 0) return;
+    behaviour.listedIn |= bit;
+    ListOf(list).Add(behaviour, behaviour.creationOrder);
+}
+
+void Engine::ListForFrame(Behaviour& behaviour) {
+    List(behaviour, CallbackList::PhysicsStep);
+    List(behaviour, CallbackList::Tick);
+    List(behaviour, CallbackList::LateTick);
+    List(behaviour, CallbackList::DebugGui);
+}
+
+void Engine::Unlist(Behaviour& behaviour, CallbackList list) {
+    const auto bit = static_cast<uint8_t>(list);
+    if ((behaviour.listedIn & bit) == 0) return;
+    behaviour.listedIn &= static_cast<uint8_t>(~bit);
+    ListOf(list).Remove(behaviour, behaviour.creationOrder);
+}
+
+void Engine::UnlistAll(Behaviour& behaviour) {
+    for (CallbackList list : {CallbackList::Begin, CallbackList::Tick, CallbackList::LateTick,
+                              CallbackList::PhysicsStep, CallbackList::DebugGui})
+        Unlist(behaviour, list);
+}
+
+void Engine::NoteInherited(Behaviour& behaviour, CallbackList list) {
+    behaviour.Class().NoteInherited(static_cast<uint8_t>(list));
+    Unlist(behaviour, list);
 }
 
 void Engine::SetPaused(bool paused) {
@@ -205,8 +258,8 @@ void Engine::EndOfFrame() {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.engineIndex = static_cast<int>(behaviours.size());
+    behaviour.creationOrder = ++creations;
     behaviours.push_back(&behaviour);
-    notBegun.emplace_back(&behaviour);
 }
 
 void Engine::CompactBehaviours() {
@@ -287,7 +340,8 @@ void Engine::DestroyObjectNow(GameObject& root) {
         object->transformComponent->parentTransform = nullptr;
         object->transformComponent->children.clear();
         for (auto& component : object->components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->engineIndex >= 0) {
+            if (auto* behaviour = component->As<Behaviour>(); behaviour && behaviour->engineIndex >= 0) {
+                UnlistAll(*behaviour);
                 behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
                 behaviour->engineIndex = -1;
                 hasDeadBehaviours = true;
@@ -313,7 +367,8 @@ void Engine::DestroyComponentNow(Component& component) {
     component.destroying = true;
     if (component.created) component.EngineDestroying();
     GameObject& owner = component.gameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && behaviour->engineIndex >= 0) {
+    if (auto* behaviour = component.As<Behaviour>(); behaviour && behaviour->engineIndex >= 0) {
+        UnlistAll(*behaviour);
         behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
         behaviour->engineIndex = -1;
         hasDeadBehaviours = true;

@@ -16,10 +16,14 @@
 //  9. rendering;
 // 10. routines waiting for the end of the frame resume, pending destructions are
 //     carried out, scene loads and unloads complete, preferences are committed.
-// Within one step behaviours run in creation order.
+// Within one step behaviours run in creation order. Each per-frame callback (OnBegin,
+// OnPhysicsStep, Tick, LateTick, OnDebugGui) walks a list of its own that holds only
+// the behaviours due to run it (see BehaviourList.h and Behaviour.h), so a frame
+// costs what its working behaviours do, not what every behaviour of the scene does.
 
 #include "platform/core/Ref.h"
 #include "platform/loop/Application.h"
+#include "platform/loop/BehaviourList.h"
 #include "platform/scene/BuildList.h"
 
 #include <cstdint>
@@ -98,6 +102,20 @@ public:
     [[nodiscard]] size_t GraveyardSize() const { return graveyard.size(); }
 
 private:
+    friend class Behaviour;
+    // The callback lists, as bits of Behaviour::listedIn.
+    enum class CallbackList : uint8_t { Begin = 1, Tick = 2, LateTick = 4, PhysicsStep = 8, DebugGui = 16 };
+    // Lists or unlists a behaviour after its isActivated flag changed.
+    void BehaviourActivationChanged(Behaviour& behaviour);
+    // The behaviour's class reached Behaviour's own version of the callback: neither
+    // it nor any later behaviour of its class is listed for it again.
+    void NoteInherited(Behaviour& behaviour, CallbackList list);
+    void List(Behaviour& behaviour, CallbackList list);
+    void ListForFrame(Behaviour& behaviour);
+    void Unlist(Behaviour& behaviour, CallbackList list);
+    void UnlistAll(Behaviour& behaviour);
+    [[nodiscard]] BehaviourList& ListOf(CallbackList list);
+
     void RunFixedSteps();
     void BeginAndTick();
     void LateTick();
@@ -130,7 +148,9 @@ private:
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;      // creation order; null where one died
-    std::vector<Ref<Behaviour>> notBegun;    // creation order
+    // Activated and not yet begun; begun, activated and overriding the callback.
+    BehaviourList beginning, ticking, lateTicking, physicsStepping, debugGuiDrawing;
+    uint64_t creations = 0;                  // behaviours created so far (their creation order)
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<Grave> graveyard;
     bool hasDeadBehaviours = false;

@@ -139,13 +139,13 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
                 hasAnchored = true;
             }
         } else if (rect && key == "sizeDelta") {
-            ok = FieldCodec<Vector2>::Read(rect->sizeDelta, item, context);
+            ok = FieldCodec<decltype(rect->sizeDelta)>::Read(rect->sizeDelta, item, context);
         } else if (rect && key == "anchorMin") {
-            ok = FieldCodec<Vector2>::Read(rect->anchorMin, item, context);
+            ok = FieldCodec<decltype(rect->anchorMin)>::Read(rect->anchorMin, item, context);
         } else if (rect && key == "anchorMax") {
-            ok = FieldCodec<Vector2>::Read(rect->anchorMax, item, context);
+            ok = FieldCodec<decltype(rect->anchorMax)>::Read(rect->anchorMax, item, context);
         } else if (rect && key == "pivot") {
-            ok = FieldCodec<Vector2>::Read(rect->pivot, item, context);
+            ok = FieldCodec<decltype(rect->pivot)>::Read(rect->pivot, item, context);
         } else {
             context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
             continue;

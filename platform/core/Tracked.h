@@ -2,9 +2,15 @@
 // Tracked<T>: a public field whose every write is counted. Reads go through an
 // implicit conversion to `const T&` (and `get()` or `->` for members such as `.x`);
 // writes are whole-value assignments or compound assignments, each of which moves
-// the run-wide change count. Caches built from the scene (the physics world's copy
+// a run-wide change count. Caches built from the scene (the physics world's copy
 // of the colliders, for one) compare the count with the one they were built at and
 // skip re-reading the scene when nothing was written since.
+//
+// Two counts exist: SceneChanges for what the world is made of (transforms, layers,
+// colliders, the hierarchy), and LayoutChanges for the UI layout's own inputs (the
+// rectangles' anchors, pivots and sizes and the shape of UI trees), so that moving
+// a target does not lay out the UI again. Tracked<T> counts on the first,
+// Tracked<T, LayoutCount> on the second.
 
 #include <cstdint>
 #include <type_traits>
@@ -20,7 +26,35 @@ inline uint64_t count = 1;
 inline void Note() { ++detail::count; }
 }  // namespace SceneChanges
 
-template <class T>
+namespace LayoutChanges {
+namespace detail {
+inline uint64_t count = 1;
+}
+// The number of layout changes so far this process; only ever grows.
+[[nodiscard]] inline uint64_t Count() { return detail::count; }
+// Marks the UI layout as changed.
+inline void Note() { ++detail::count; }
+}  // namespace LayoutChanges
+
+namespace HierarchyChanges {
+namespace detail {
+inline uint64_t count = 1;
+}
+// The number of re-parentings so far this process (caches of what lies above an
+// object compare it); only ever grows.
+[[nodiscard]] inline uint64_t Count() { return detail::count; }
+inline void Note() { ++detail::count; }
+}  // namespace HierarchyChanges
+
+// Which count a Tracked field moves.
+struct SceneCount {
+    static void Note() { SceneChanges::Note(); }
+};
+struct LayoutCount {
+    static void Note() { LayoutChanges::Note(); }
+};
+
+template <class T, class Changes = SceneCount>
 class Tracked {
 public:
     constexpr Tracked() = default;
@@ -29,7 +63,7 @@ public:
     Tracked& operator=(const Tracked& other) { return *this = other.value; }
     Tracked& operator=(const T& next) {
         value = next;
-        SceneChanges::Note();
+        Changes::Note();
         return *this;
     }
 

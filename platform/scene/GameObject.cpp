@@ -117,6 +117,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 void GameObject::Reparent(Transform* newParent) {
     Transform& self = *transformComponent;
     SceneChanges::Note();
+    HierarchyChanges::Note();
     if (Transform* old = self.parentTransform) std::erase(old->children, &self);
     else std::erase(SceneRootTransforms(), &self);
     self.parentTransform = newParent;

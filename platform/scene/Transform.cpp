@@ -24,6 +24,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    // A layout group places its cells in child order.
+    if (isRect) LayoutChanges::Note();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -149,7 +149,15 @@ Canvas::Placement Canvas::PlacementInputs() const {
     inputs.screen = ScreenSize();
     inputs.mode = renderMode;
     if (renderMode == RenderMode::WorldSpace) return inputs;
-    inputs.scale = scaleFactor();
+    // Only root canvases are placed: the scaler is their own.
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+        inputs.scaled = true;
+        inputs.scaleMode = static_cast<int>(scaler->uiScaleMode);
+        inputs.constantScale = scaler->scaleFactor;
+        inputs.referenceResolution = scaler->referenceResolution;
+        inputs.screenMatchMode = static_cast<int>(scaler->screenMatchMode);
+        inputs.matchWidthOrHeight = scaler->matchWidthOrHeight;
+    }
     inputs.planeDistance = planeDistance;
     const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     inputs.camera = camera;
@@ -160,7 +168,13 @@ Canvas::Placement Canvas::PlacementInputs() const {
     }
     // The pose follows the transforms above the canvas and the camera's, and is put
     // back where code moved it.
-    inputs.sceneCount = SceneChanges::Count();
+    if (camera || transform().parent()) {
+        inputs.sceneCount = SceneChanges::Count();
+    } else {
+        inputs.position = transform().localPosition;
+        inputs.rotation = transform().localRotation;
+        inputs.scale = transform().localScale;
+    }
     return inputs;
 }
 

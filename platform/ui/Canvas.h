@@ -16,9 +16,10 @@
 // ForceUpdateCanvases, and at the UI step of every frame (before the events are
 // delivered) in which something it reads changed: a screen-space root canvas is
 // placed again when the screen, its scale factor, its own settings or its camera's
-// changed, or when any transform or layout field was written (SceneChanges,
-// LayoutChanges: platform/core/Tracked.h); the trees are walked when the layout's
-// change count moved (see RectTransform.h). A nested canvas is an ordinary
+// changed, when its own transform was moved by code, or (for one below a parent or
+// facing a camera) when any transform was written, and whenever a layout field was
+// (SceneChanges, LayoutChanges: platform/core/Tracked.h); the trees are walked when
+// the layout's change count moved (see RectTransform.h). A nested canvas is an ordinary
 // rectangle of its root's tree.
 
 #include "platform/core/Math.h"
@@ -72,9 +73,20 @@ private:
     // What a root canvas's placement read; placed again when it differs.
     struct Placement {
         uint64_t layoutCount = 0;
+        // A canvas that follows a camera or a parent reads the scene's change count;
+        // one at the root without a camera only its own transform's values.
         uint64_t sceneCount = 0;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{0.0f};
         Vector2 screen{0.0f};
-        float scale = 0.0f;
+        // The scaler's settings (read, not its factor: that costs a power and a logarithm).
+        bool scaled = false;
+        int scaleMode = 0;
+        float constantScale = 0.0f;
+        Vector2 referenceResolution{0.0f};
+        int screenMatchMode = 0;
+        float matchWidthOrHeight = 0.0f;
         RenderMode mode = RenderMode::WorldSpace;
         float planeDistance = 0.0f;
         const Camera* camera = nullptr;

@@ -153,7 +153,7 @@ int ResourceCache::UnloadUnused() {
             }
             // The cache's own handle is the only one: no field refers to the template.
             if (entry.templateRoot && entry.templateRoot.LifeRecord().use_count() == 2) {
-                Engine::Current().DestroyImmediate(entry.templateRoot.Raw());
+                Object::DestroyImmediate(entry.templateRoot.Raw());
                 entry.templateRoot.Reset();
                 ++released;
             }

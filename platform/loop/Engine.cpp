@@ -270,7 +270,7 @@ void Engine::CompactBehaviours() {
 }
 
 GameObject& Engine::NewObject(const std::string& name, int sceneHandle, bool isTemplate) {
-    auto object = std::make_unique<GameObject>(name, isTemplate);
+    std::unique_ptr<GameObject> object(new GameObject(name, isTemplate));
     GameObject& made = *object;
     objects.emplace(&made, std::move(object));
     made.sceneHandle = sceneHandle;
@@ -351,7 +351,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
         object->MarkDead();
         const auto it = objects.find(object);
         if (it != objects.end()) {
-            graveyard.push_back({std::move(it->second), {}});
+            graveyard.push_back({std::move(it->second), {}, object});
             objects.erase(it);
         }
     }
@@ -377,7 +377,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto& list = owner.components;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == list.end()) return;
-    graveyard.push_back({std::move(*it), Ref<GameObject>(&owner)});
+    graveyard.push_back({std::move(*it), Ref<GameObject>(&owner), nullptr});
     list.erase(it);
 }
 
@@ -386,8 +386,8 @@ void Engine::SweepGraveyard() {
     // (and, for an object, none holds any of its components).
     std::erase_if(graveyard, [](const Grave& grave) {
         if (grave.object->Life().use_count() > 1) return false;
-        if (const auto* object = dynamic_cast<const GameObject*>(grave.object.get()))
-            for (const auto& component : object->Components())
+        if (grave.asGameObject)
+            for (const auto& component : grave.asGameObject->Components())
                 if (component->Life().use_count() > 1) return false;
         return true;
     });

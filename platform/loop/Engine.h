@@ -84,25 +84,28 @@ public:
 
     [[nodiscard]] const EngineSettings& Settings() const { return settings; }
     [[nodiscard]] BuildList& Build() { return build; }
-    [[nodiscard]] SceneSet& Scenes() { return *scenes; }
-    [[nodiscard]] RoutineScheduler& Routines() { return *routines; }
     [[nodiscard]] ResourceCache& Resources() { return *resources; }
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
 
-    // Object ownership (used by the scene and content code).
-    GameObject& NewObject(const std::string& name, int sceneHandle, bool isTemplate);
-    void Destroy(Object* object, float delaySeconds);
-    void DestroyImmediate(Object* object);
-    void RegisterBehaviour(Behaviour& behaviour);
-    // Brings freshly built objects to life: activity flags for every tree first,
-    // then creation and activation callbacks in order.
-    void Awaken(const std::vector<GameObject*>& roots);
     [[nodiscard]] size_t ObjectCount() const { return objects.size(); }
     [[nodiscard]] size_t GraveyardSize() const { return graveyard.size(); }
 
 private:
+    // The inside: the platform's scene and content code reaches it through
+    // EngineInternals (platform/loop/EngineInternals.h), which game code does not use.
+    friend class EngineInternals;
     friend class Behaviour;
+    friend class Object;
+
+    [[nodiscard]] SceneSet& Scenes() { return *scenes; }
+    [[nodiscard]] RoutineScheduler& Routines() { return *routines; }
+    GameObject& NewObject(const std::string& name, int sceneHandle, bool isTemplate);
+    void Destroy(Object* object, float delaySeconds);
+    void DestroyImmediate(Object* object);
+    void RegisterBehaviour(Behaviour& behaviour);
+    void Awaken(const std::vector<GameObject*>& roots);
+
     // The callback lists, as bits of Behaviour::listedIn.
     enum class CallbackList : uint8_t { Begin = 1, Tick = 2, LateTick = 4, PhysicsStep = 8, DebugGui = 16 };
     // Lists or unlists a behaviour after its isActivated flag changed.
@@ -136,7 +139,8 @@ private:
     };
     struct Grave {
         std::unique_ptr<Object> object;
-        Ref<GameObject> keepOwner;   // a lone component keeps its dead object's memory
+        Ref<GameObject> keepOwner;        // a lone component keeps its dead object's memory
+        const GameObject* asGameObject;   // the object when it is a game object, else null
     };
 
     EngineSettings settings;

@@ -72,10 +72,18 @@ public:
     // Every object from this one down, depth first; visit returns false to skip a subtree.
     template <class Visit> void Walk(Visit&& visit);
 
-    // Engine internals.
-    GameObject(const std::string& name, bool isTemplate);
     ~GameObject() override;
+
+private:
+    // The engine makes objects (Engine::NewObject); the platform's scene and content
+    // code reaches the rest through EngineInternals.
+    friend class Engine;
+    friend class EngineInternals;
+    friend class Transform;
+    GameObject(const std::string& name, bool isTemplate);
     std::vector<Transform*>& SceneRootTransforms() const;
+    // Moves the object under `newParent` (null: its scene's root) without the checks
+    // and the world-pose keeping of Transform::SetParent; activation follows.
     void Reparent(Transform* newParent);
     Component& AttachComponent(std::unique_ptr<Component> component);
     // Gives an object being built a transform of another kind (a UI rectangle),
@@ -83,9 +91,6 @@ public:
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void MoveToScene(int handle);
 
-private:
-    friend class Engine;
-    friend class Transform;
     // Activation runs in two passes: the activity flags of the whole subtree are
     // set first, so look-ups inside the callbacks see the final state; then every
     // component is brought in line with its object's flag (creation, OnActivated,

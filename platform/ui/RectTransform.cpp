@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -129,3 +130,5 @@ void RectTransform::ParentChanged() {
     appliedReference = ReferencePoint();
     localPosition = Vector3(appliedReference + anchored, localPosition->z);
 }
+
+void EngineInternals::CopyLayout(RectTransform& to, const RectTransform& from) { to.CopyLayoutFrom(from); }

@@ -78,9 +78,6 @@ public:
     void RefreshPlacementWithin(const Rect& parentArea);
     [[nodiscard]] Rect RectWithin(Vector2 parentSize) const;
 
-    // Engine internals: copies the anchor model (not the local values) for Instantiate.
-    void CopyLayoutFrom(const RectTransform& other);
-
 protected:
     void EngineCreated() override;
     // The layout refresh passes over inactive elements: one that becomes active is
@@ -90,6 +87,9 @@ protected:
     void ParentChanged() override;
 
 private:
+    friend class EngineInternals;
+    // Copies the anchor model (not the local values), for Instantiate.
+    void CopyLayoutFrom(const RectTransform& other);
     [[nodiscard]] Vector2 ParentSize() const;
     [[nodiscard]] Vector2 ReferencePoint() const;
     [[nodiscard]] Vector2 ReferencePointWithin(const Rect& parentArea) const;

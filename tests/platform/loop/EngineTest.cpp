@@ -1,6 +1,7 @@
 #include "platform/loop/Engine.h"
 
 #include "platform/loop/Application.h"
+#include "platform/loop/EngineInternals.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
 #include "platform/content/TextFiles.h"
@@ -259,6 +260,39 @@ TEST_F(EngineLoopTest, ABehaviourDisabledDuringTickMissesTheRestOfTheFrame) {
     game->engine().Step(0.02f);   // one fixed step, before the Tick
     EXPECT_THAT(journal, testing::ElementsAre("early:OnPhysicsStep", "late:OnPhysicsStep", "early:Tick",
                                               "early:LateTick", "early:OnDebugGui"));
+}
+
+TEST_F(EngineLoopTest, TheCallbackListsHoldOnlyTheBehavioursWithWorkInThem) {
+    GameObject& host = GameObject::Create("Host");
+    for (int i = 0; i < 50; ++i) host.AddComponent<Idle>();
+    host.AddComponent<Ticker>();
+    auto& paused = host.AddComponent<Ticker>();
+    auto& waiting = host.AddComponent<Ticker>();
+    waiting.SetEnabled(false);
+    EXPECT_EQ(EngineInternals::CallbackListCounts().beginning, 52u) << "every enabled behaviour begins once";
+    // Each class is seen once to lack LateTick, OnPhysicsStep and OnDebugGui (Idle also
+    // Tick); from then on no behaviour of it is listed for them. The second frame
+    // holds the first fixed step.
+    game->RunFrames(2);
+    EngineInternals::ListCounts counts = EngineInternals::CallbackListCounts();
+    EXPECT_EQ(counts.beginning, 0u) << "the disabled one waits outside every list";
+    EXPECT_EQ(counts.ticking, 2u);
+    EXPECT_EQ(counts.lateTicking + counts.physicsStepping + counts.debugGuiDrawing, 0u);
+
+    paused.SetEnabled(false);
+    EXPECT_EQ(EngineInternals::CallbackListCounts().ticking, 1u);
+    host.AddComponent<Idle>();
+    paused.SetEnabled(true);
+    waiting.SetEnabled(true);
+    counts = EngineInternals::CallbackListCounts();
+    EXPECT_EQ(counts.beginning, 2u) << "the new one and the one enabled at last";
+    EXPECT_EQ(counts.ticking, 2u) << "a begun one comes back at once";
+    game->RunFrames(1);
+    counts = EngineInternals::CallbackListCounts();
+    EXPECT_EQ(counts.ticking, 3u);
+    EXPECT_EQ(counts.lateTicking + counts.physicsStepping + counts.debugGuiDrawing, 0u);
+    Object::DestroyImmediate(&host);
+    EXPECT_EQ(EngineInternals::CallbackListCounts().ticking, 0u);
 }
 
 TEST_F(EngineLoopTest, OnlyClassesThatOverrideACallbackRunIt) {

@@ -6,55 +6,35 @@
 // of the colliders, for one) compare the count with the one they were built at and
 // skip re-reading the scene when nothing was written since.
 //
-// Two counts exist: SceneChanges for what the world is made of (transforms, layers,
-// colliders, the hierarchy), and LayoutChanges for the UI layout's own inputs (the
-// rectangles' anchors, pivots and sizes and the shape of UI trees), so that moving
-// a target does not lay out the UI again. Tracked<T> counts on the first,
-// Tracked<T, LayoutCount> on the second.
+// Tracked<T> moves SceneChanges, the count of what the world is made of;
+// Tracked<T, LayoutChanges> moves the UI layout's own count, so that moving a target
+// does not lay out the UI again.
 
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
-namespace SceneChanges {
-namespace detail {
-inline uint64_t count = 1;
-}
-// The number of tracked writes so far this process; only ever grows.
-[[nodiscard]] inline uint64_t Count() { return detail::count; }
-// Marks the scene as changed (tracked writes call it; so do structural changes).
-inline void Note() { ++detail::count; }
-}  // namespace SceneChanges
+// A run-wide count of changes of one kind: only ever grows.
+template <class Kind>
+class ChangeCount {
+public:
+    [[nodiscard]] static uint64_t Count() { return count; }
+    static void Note() { ++count; }
 
-namespace LayoutChanges {
-namespace detail {
-inline uint64_t count = 1;
-}
-// The number of layout changes so far this process; only ever grows.
-[[nodiscard]] inline uint64_t Count() { return detail::count; }
-// Marks the UI layout as changed.
-inline void Note() { ++detail::count; }
-}  // namespace LayoutChanges
-
-namespace HierarchyChanges {
-namespace detail {
-inline uint64_t count = 1;
-}
-// The number of re-parentings so far this process (caches of what lies above an
-// object compare it); only ever grows.
-[[nodiscard]] inline uint64_t Count() { return detail::count; }
-inline void Note() { ++detail::count; }
-}  // namespace HierarchyChanges
-
-// Which count a Tracked field moves.
-struct SceneCount {
-    static void Note() { SceneChanges::Note(); }
-};
-struct LayoutCount {
-    static void Note() { LayoutChanges::Note(); }
+private:
+    static inline uint64_t count = 1;
 };
 
-template <class T, class Changes = SceneCount>
+// Transforms, layers and colliders (every tracked write) and the hierarchy's
+// structural changes (activity, re-parenting, destruction).
+using SceneChanges = ChangeCount<struct SceneChangeKind>;
+// The UI layout's inputs: the rectangles' anchors, pivots and sizes and the shape of
+// UI trees (see RectTransform.h).
+using LayoutChanges = ChangeCount<struct LayoutChangeKind>;
+// Re-parentings: caches of what lies above an object compare it.
+using HierarchyChanges = ChangeCount<struct HierarchyChangeKind>;
+
+template <class T, class Changes = SceneChanges>
 class Tracked {
 public:
     constexpr Tracked() = default;

@@ -40,6 +40,10 @@ public:
     // Adds a component by its registered type name; null when the name is unknown.
     Component* AddComponent(const std::string& typeName);
 
+    // The first component, in the object's order, that is a T (a derived class counts,
+    // and so does a class with T beside its Component base), passing over components
+    // whose destruction is being carried out. The type test is Component::As<T>: a
+    // table read, after the first test of a class against T.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     // The same into a caller's list (cleared first), which keeps its memory between calls.

@@ -4,7 +4,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
-#include <vector>
 
 namespace {
 const RectTransform* RectParent(const Transform& transform) {
@@ -97,10 +96,13 @@ void RectTransform::ApplyReference(Vector2 fresh) {
 }
 
 void RectTransform::RefreshPlacementChain() {
-    std::vector<RectTransform*> chain;
-    for (Transform* at = this; at; at = at->parent())
-        if (RectTransform* rectAt = Of(at)) chain.push_back(rectAt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshPlacement();
+    // Top first: each level's placement reads the rectangles above it.
+    for (Transform* at = parent(); at; at = at->parent())
+        if (RectTransform* above = Of(at)) {
+            above->RefreshPlacementChain();
+            break;
+        }
+    RefreshPlacement();
 }
 
 void RectTransform::CopyLayoutFrom(const RectTransform& other) {

@@ -43,10 +43,10 @@ public:
 
     // The layout's inputs: written as whole values, each write counted (LayoutChanges),
     // so the layout refresh runs when one changed and not otherwise.
-    Tracked<Vector2, LayoutCount> anchorMin{Vector2(0.5f)};           // fractions of the parent's rectangle
-    Tracked<Vector2, LayoutCount> anchorMax{Vector2(0.5f)};
-    Tracked<Vector2, LayoutCount> pivot{Vector2(0.5f)};               // fractions of this rectangle
-    Tracked<Vector2, LayoutCount> sizeDelta{Vector2(100.0f, 100.0f)}; // size beyond the span of the anchors
+    Tracked<Vector2, LayoutChanges> anchorMin{Vector2(0.5f)};           // fractions of the parent's rectangle
+    Tracked<Vector2, LayoutChanges> anchorMax{Vector2(0.5f)};
+    Tracked<Vector2, LayoutChanges> pivot{Vector2(0.5f)};               // fractions of this rectangle
+    Tracked<Vector2, LayoutChanges> sizeDelta{Vector2(100.0f, 100.0f)}; // size beyond the span of the anchors
 
     // The pivot's offset from the reference point.
     [[nodiscard]] Vector2 anchoredPosition() const;

@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Table, RectTransformPlacement, testing::ValuesIn(placem
 class RectTransformTest : public UiTest {
 protected:
     RectTransform& Rect(const std::string& name) { return dynamic_cast<RectTransform&>(Find(name).transform()); }
+    // Rects with "Child" a 20 x 20 square 4 and 6 units in from its parent's top-right corner.
+    RectTransform& LoadCornerChild() {
+        Load("Rects");
+        RectTransform& child = Rect("Child");
+        child.anchorMin = child.anchorMax = child.pivot = Vector2(1, 1);
+        child.sizeDelta = {20, 20};
+        child.SetAnchoredPosition({-4, -6});
+        return child;
+    }
 };
 
 TEST_F(RectTransformTest, ContentSetsAnchorsPivotAndAnchoredPosition) {
@@ -102,12 +111,8 @@ TEST_F(RectTransformTest, WorldAndAnchoredPositionsFollowEachOther) {
 }
 
 TEST_F(RectTransformTest, AParentThatGrowsKeepsItsChildrensAnchoredPositions) {
-    Load("Rects");
+    RectTransform& child = LoadCornerChild();
     RectTransform& parent = Rect("Parent");
-    RectTransform& child = Rect("Child");
-    child.anchorMin = child.anchorMax = child.pivot = Vector2(1, 1);
-    child.sizeDelta = {20, 20};
-    child.SetAnchoredPosition({-4, -6});
     parent.sizeDelta = {600, 300};
     Canvas::ForceUpdateCanvases();
     ExpectNear(child.anchoredPosition(), {-4, -6}, "anchored");
@@ -117,12 +122,8 @@ TEST_F(RectTransformTest, AParentThatGrowsKeepsItsChildrensAnchoredPositions) {
 }
 
 TEST_F(RectTransformTest, TheLayoutRefreshesInTheFrameAfterAChangeAndWritesNothingWhileNothingChanges) {
-    Load("Rects");
+    RectTransform& child = LoadCornerChild();
     RectTransform& parent = Rect("Parent");
-    RectTransform& child = Rect("Child");
-    child.anchorMin = child.anchorMax = child.pivot = Vector2(1, 1);
-    child.sizeDelta = {20, 20};
-    child.SetAnchoredPosition({-4, -6});
     game->RunFrames(2);
     // Nothing changes: a frame writes no transform and no layout field.
     const uint64_t scene = SceneChanges::Count();

@@ -28,12 +28,11 @@ void BehaviourList::Remove(const Behaviour& behaviour, uint64_t order) {
         assert(false && "removing a behaviour that is not listed");
         return;
     }
-    if (walks > 0) {
-        at->behaviour = nullptr;
-        ++holes;
-    } else {
-        entries.erase(at);
-    }
+    // A hole, not an erase: a scene's teardown removes thousands one by one. Holes go
+    // after a walk, or once they are half the list.
+    at->behaviour = nullptr;
+    ++holes;
+    if (walks == 0 && holes * 2 > entries.size()) EraseHoles();
 }
 
 void BehaviourList::Clear() {

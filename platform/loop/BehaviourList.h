@@ -31,7 +31,7 @@ public:
 private:
     struct Entry {
         uint64_t order;
-        Behaviour* behaviour;   // null: removed during a walk, erased after it
+        Behaviour* behaviour;   // null: removed, erased after the next walk or when holes abound
     };
     [[nodiscard]] size_t After(uint64_t order) const;
     void EraseHoles();

@@ -16,17 +16,6 @@
 #include <algorithm>
 #include <cassert>
 
-namespace {
-Engine* current = nullptr;
-}
-
-Engine& Engine::Current() {
-    assert(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::Exists() { return current != nullptr; }
-
 Engine::Engine(EngineSettings engineSettings) : settings(std::move(engineSettings)) {
     assert(!current && "only one engine may run at a time");
     current = this;
@@ -205,7 +194,9 @@ void Engine::BehaviourActivationChanged(Behaviour& behaviour) {
 
 void Engine::List(Behaviour& behaviour, CallbackList list) {
     const auto bit = static_cast<uint8_t>(list);
-    if ((behaviour.listedIn & bit) != 0 || (behaviour.Class().InheritedCallbacks() & bit) != 0) return;
+    if ((behaviour.listedIn & bit) != 0) return;
+    // OnBegin is always called: hasBegun gates the others.
+    if (list != CallbackList::Begin && (behaviour.Class().InheritedCallbacks() & bit) != 0) return;
     behaviour.listedIn |= bit;
     ListOf(list).Add(behaviour, behaviour.creationOrder);
 }

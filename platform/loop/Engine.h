@@ -26,6 +26,7 @@
 #include "platform/loop/BehaviourList.h"
 #include "platform/scene/BuildList.h"
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,8 +69,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool Exists();
+    static Engine& Current() {
+        assert(current && "no engine is running");
+        return *current;
+    }
+    static bool Exists() { return current != nullptr; }
 
     // Runs one frame of the settings' frame time, or of `frameSeconds`.
     void Step();
@@ -142,6 +146,8 @@ private:
         Ref<GameObject> keepOwner;        // a lone component keeps its dead object's memory
         const GameObject* asGameObject;   // the object when it is a game object, else null
     };
+
+    static inline Engine* current = nullptr;   // the one running engine
 
     EngineSettings settings;
     BuildList build;

@@ -1,20 +1,20 @@
 #include "platform/scene/ComponentClass.h"
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace {
-std::unordered_map<std::type_index, std::unique_ptr<ComponentClass>>& Classes() {
-    static std::unordered_map<std::type_index, std::unique_ptr<ComponentClass>> classes;
+// Keyed by the type_info object's address (one per class in a program linked as this
+// one is): hashing the class's name instead would cost as much as a dynamic_cast.
+std::unordered_map<const std::type_info*, std::unique_ptr<ComponentClass>>& Classes() {
+    static std::unordered_map<const std::type_info*, std::unique_ptr<ComponentClass>> classes;
     return classes;
 }
 uint32_t slots = 0;
 }  // namespace
 
 const ComponentClass& ComponentClass::Of(const std::type_info& type) {
-    auto& classes = Classes();
-    auto& record = classes[std::type_index(type)];
+    auto& record = Classes()[&type];
     if (!record) record = std::make_unique<ComponentClass>(type);
     return *record;
 }

@@ -4,9 +4,11 @@
 //                                        then every frame from there until the level's
 //                                        gold is paid and the next scene loads
 //
-// Counters: frames of the level, microseconds per simulated 1/60 s frame, and the
-// process's peak resident memory in MB.
+// Counters: frames of the level, microseconds per simulated 1/60 s frame, heap
+// allocations per frame, and the process's peak resident memory in MB. Under callgrind
+// with --collect-atstart=no only the level's frames are collected (FrameMeter.h).
 
+#include "bench/FrameMeter.h"
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -56,13 +58,18 @@ void BM_FirstLevelPlayedByScriptedPlayer(benchmark::State& state) {
             break;
         }
         frames = 0;
+        const uint64_t allocationsBefore = FrameMeter::Allocations();
         const auto start = std::chrono::steady_clock::now();
-        while (!(player.Played() >= 1 && player.Settled()) && player.IdleSeconds() < 120.0) {
-            player.Think();
-            engine.Step(step);
-            ++frames;
+        {
+            const FrameMeter::Span measured;
+            while (!(player.Played() >= 1 && player.Settled()) && player.IdleSeconds() < 120.0) {
+                player.Think();
+                engine.Step(step);
+                ++frames;
+            }
         }
         const auto stop = std::chrono::steady_clock::now();
+        const uint64_t allocations = FrameMeter::Allocations() - allocationsBefore;
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         if (player.Cleared() != 1) {
             state.SkipWithError(("the scripted player did not clear the level: " + player.Describe()).c_str());
@@ -70,6 +77,7 @@ void BM_FirstLevelPlayedByScriptedPlayer(benchmark::State& state) {
         }
         input.Detach(touches);
         state.counters["us_per_frame"] = std::chrono::duration<double, std::micro>(stop - start).count() / static_cast<double>(frames);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);

@@ -68,9 +68,15 @@ bool CGame::IsMinigame() {
 
 bool CGame::IsChellange() { return IsChallengeStage(); }
 
-bool CGame::IsTournament() { return dynamic_cast<TournamentBehaviour*>(StageBehaviour::Get()) != nullptr; }
+bool CGame::IsTournament() {
+    const StageBehaviour* stage = StageBehaviour::Get();
+    return stage && stage->As<TournamentBehaviour>();
+}
 
-bool CGame::IsHardLevel() { return dynamic_cast<HardLevelBehaviour*>(StageBehaviour::Get()) != nullptr; }
+bool CGame::IsHardLevel() {
+    const StageBehaviour* stage = StageBehaviour::Get();
+    return stage && stage->As<HardLevelBehaviour>();
+}
 
 bool CGame::IsNormal() { return !IsMinigame() && !IsChellange() && !IsTournament() && !IsHardLevel(); }
 

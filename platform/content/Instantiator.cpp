@@ -3,7 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Engine.h"
+#include "platform/loop/EngineInternals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSet.h"
 #include "platform/ui/RectTransform.h"
@@ -18,16 +18,16 @@ struct Pair {
 
 GameObject& CopyTree(const GameObject& original, Transform* parent, int sceneHandle, bool asTemplate, CloneMap& map,
                      std::vector<Pair>& pairs) {
-    GameObject& copy = Engine::Current().NewObject(original.name, sceneHandle, asTemplate);
-    if (parent) copy.Reparent(parent);
+    GameObject& copy = EngineInternals::NewObject(original.name, sceneHandle, asTemplate);
+    if (parent) EngineInternals::Reparent(copy, parent);
     copy.tag = original.tag;
     copy.layer = original.layer;
     copy.SetActive(original.activeSelf());
     const Transform& from = original.transform();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&from)) {
+    if (const RectTransform* rect = RectTransform::Of(&from)) {
         auto made = std::make_unique<RectTransform>();
-        made->CopyLayoutFrom(*rect);
-        copy.ReplaceTransform(std::move(made));
+        EngineInternals::CopyLayout(*made, *rect);
+        EngineInternals::ReplaceTransform(copy, std::move(made));
     }
     Transform& to = copy.transform();
     to.localPosition = from.localPosition;
@@ -43,7 +43,7 @@ GameObject& CopyTree(const GameObject& original, Transform* parent, int sceneHan
                          original.name.c_str());
             continue;
         }
-        Component& made = copy.AttachComponent(type->create());
+        Component& made = EngineInternals::AttachComponent(copy, type->create());
         map.Add(*component, made);
         pairs.push_back({component.get(), &made, type});
     }
@@ -74,20 +74,19 @@ GameObject* Place(const GameObject& original, Transform* parent, bool worldPosit
         return nullptr;
     }
     if (parent && !parent->IsAlive()) parent = nullptr;
-    Engine& engine = Engine::Current();
     const bool underTemplate = parent && parent->gameObject().IsTemplate();
-    const int handle = parent ? parent->gameObject().scene().handle() : engine.Scenes().EnsureActive();
+    const int handle = parent ? parent->gameObject().scene().handle() : EngineInternals::Scenes().EnsureActive();
     GameObject* copy = Instantiator::Copy(original, handle, underTemplate);
     Transform& placed = copy->transform();
     const Transform& from = original.transform();
     if (parent) {
-        copy->Reparent(parent);
+        EngineInternals::Reparent(*copy, parent);
         if (worldPositionStays) {
             placed.SetPosition(from.position());
             placed.SetRotation(from.rotation());
         }
     } else {
-        engine.Scenes().RootsOf(handle).push_back(&placed);
+        EngineInternals::Scenes().RootsOf(handle).push_back(&placed);
         placed.localPosition = from.position();
         placed.localRotation = from.rotation();
         placed.localScale = from.lossyScale();
@@ -95,7 +94,7 @@ GameObject* Place(const GameObject& original, Transform* parent, bool worldPosit
     if (position) placed.SetPosition(*position);
     if (rotation) placed.SetRotation(*rotation);
     copy->name = original.name + "(Clone)";
-    if (!underTemplate) engine.Awaken({copy});
+    if (!underTemplate) EngineInternals::Awaken({copy});
     return copy;
 }
 

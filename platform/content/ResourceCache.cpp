@@ -179,7 +179,7 @@ int ResourceCache::UnloadUnused() {
             kept += entry->templateObjects;
             continue;
         }
-        Engine::Current().DestroyImmediate(entry->templateRoot.Raw());
+        Object::DestroyImmediate(entry->templateRoot.Raw());
         entry->templateRoot.Reset();
         entry->templateObjects = 0;
         ++released;

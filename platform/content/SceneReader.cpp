@@ -4,7 +4,7 @@
 #include "platform/content/Instantiator.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Engine.h"
+#include "platform/loop/EngineInternals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSet.h"
 #include "platform/ui/RectTransform.h"
@@ -71,9 +71,9 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
     if (entry.contains("template")) return BuildInstance(entry, parent);
 
     const std::string name = entry.value("name", std::string("GameObject"));
-    GameObject& object = Engine::Current().NewObject(name, sceneHandle, isTemplate);
-    if (parent) object.Reparent(parent);
-    else if (!isTemplate) Engine::Current().Scenes().RootsOf(sceneHandle).push_back(&object.transform());
+    GameObject& object = EngineInternals::NewObject(name, sceneHandle, isTemplate);
+    if (parent) EngineInternals::Reparent(object, parent);
+    else if (!isTemplate) EngineInternals::Scenes().RootsOf(sceneHandle).push_back(&object.transform());
     context.objectName = name;
     for (const auto& [key, value] : entry.items())
         if (!IsKey(key, objectKeys)) context.Warn("object [" + name + "]: unknown key [" + key + "]; skipped");
@@ -108,7 +108,7 @@ void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
         else context.Warn("object [" + object.name + "]: \"active\" is not true or false; ignored");
     }
     if (const auto it = entry.find("rectTransform"); it != entry.end()) {
-        if (!dynamic_cast<RectTransform*>(&object.transform())) object.ReplaceTransform(std::make_unique<RectTransform>());
+        if (!object.transform().IsRect()) EngineInternals::ReplaceTransform(object, std::make_unique<RectTransform>());
         ReadTransform(object.transform(), *it);
     }
     if (const auto it = entry.find("transform"); it != entry.end()) ReadTransform(object.transform(), *it);
@@ -119,7 +119,7 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
         context.Warn("object [" + context.objectName + "]: \"transform\" is not a JSON object; ignored");
         return;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&transform);
+    RectTransform* rect = RectTransform::Of(&transform);
     // A rectangle's anchors, pivot and sizes are read first and its anchored position
     // last (from "anchoredPosition", else from the x and y of "position"), so it is
     // measured against the final anchors.
@@ -143,13 +143,13 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
                 hasAnchored = true;
             }
         } else if (rect && key == "sizeDelta") {
-            ok = FieldCodec<Vector2>::Read(rect->sizeDelta, item, context);
+            ok = FieldCodec<decltype(rect->sizeDelta)>::Read(rect->sizeDelta, item, context);
         } else if (rect && key == "anchorMin") {
-            ok = FieldCodec<Vector2>::Read(rect->anchorMin, item, context);
+            ok = FieldCodec<decltype(rect->anchorMin)>::Read(rect->anchorMin, item, context);
         } else if (rect && key == "anchorMax") {
-            ok = FieldCodec<Vector2>::Read(rect->anchorMax, item, context);
+            ok = FieldCodec<decltype(rect->anchorMax)>::Read(rect->anchorMax, item, context);
         } else if (rect && key == "pivot") {
-            ok = FieldCodec<Vector2>::Read(rect->pivot, item, context);
+            ok = FieldCodec<decltype(rect->pivot)>::Read(rect->pivot, item, context);
         } else {
             context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
             continue;
@@ -176,7 +176,7 @@ void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list)
             context.Warn("object [" + object.name + "]: unknown component type [" + name + "]; skipped");
             continue;
         }
-        Component& component = object.AttachComponent(type->create());
+        Component& component = EngineInternals::AttachComponent(object, type->create());
         if (const auto id = entry.find("id"); id != entry.end() && id->is_string())
             context.Name(id->get<std::string>(), component);
         ReadFields(component, *type, entry);
@@ -209,8 +209,8 @@ GameObject* SceneReader::BuildInstance(const nlohmann::json& entry, Transform* p
         return nullptr;
     }
     GameObject* copy = Instantiator::Copy(*original, sceneHandle, isTemplate);
-    if (parent) copy->Reparent(parent);
-    else if (!isTemplate) Engine::Current().Scenes().RootsOf(sceneHandle).push_back(&copy->transform());
+    if (parent) EngineInternals::Reparent(*copy, parent);
+    else if (!isTemplate) EngineInternals::Scenes().RootsOf(sceneHandle).push_back(&copy->transform());
     ReadCommon(*copy, entry);
     if (const auto overrides = entry.find("overrides"); overrides != entry.end()) ApplyOverrides(*copy, *overrides);
     return copy;

@@ -2,25 +2,39 @@
 // Tracked<T>: a public field whose every write is counted. Reads go through an
 // implicit conversion to `const T&` (and `get()` or `->` for members such as `.x`);
 // writes are whole-value assignments or compound assignments, each of which moves
-// the run-wide change count. Caches built from the scene (the physics world's copy
+// a run-wide change count. Caches built from the scene (the physics world's copy
 // of the colliders, for one) compare the count with the one they were built at and
 // skip re-reading the scene when nothing was written since.
+//
+// Tracked<T> moves SceneChanges, the count of what the world is made of;
+// Tracked<T, LayoutChanges> moves the UI layout's own count, so that moving a target
+// does not lay out the UI again.
 
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
-namespace SceneChanges {
-namespace detail {
-inline uint64_t count = 1;
-}
-// The number of tracked writes so far this process; only ever grows.
-[[nodiscard]] inline uint64_t Count() { return detail::count; }
-// Marks the scene as changed (tracked writes call it; so do structural changes).
-inline void Note() { ++detail::count; }
-}  // namespace SceneChanges
+// A run-wide count of changes of one kind: only ever grows.
+template <class Kind>
+class ChangeCount {
+public:
+    [[nodiscard]] static uint64_t Count() { return count; }
+    static void Note() { ++count; }
 
-template <class T>
+private:
+    static inline uint64_t count = 1;
+};
+
+// Transforms, layers and colliders (every tracked write) and the hierarchy's
+// structural changes (activity, re-parenting, destruction).
+using SceneChanges = ChangeCount<struct SceneChangeKind>;
+// The UI layout's inputs: the rectangles' anchors, pivots and sizes and the shape of
+// UI trees (see RectTransform.h).
+using LayoutChanges = ChangeCount<struct LayoutChangeKind>;
+// Re-parentings: caches of what lies above an object compare it.
+using HierarchyChanges = ChangeCount<struct HierarchyChangeKind>;
+
+template <class T, class Changes = SceneChanges>
 class Tracked {
 public:
     constexpr Tracked() = default;
@@ -29,7 +43,7 @@ public:
     Tracked& operator=(const Tracked& other) { return *this = other.value; }
     Tracked& operator=(const T& next) {
         value = next;
-        SceneChanges::Note();
+        Changes::Note();
         return *this;
     }
 

@@ -16,17 +16,6 @@
 #include <algorithm>
 #include <cassert>
 
-namespace {
-Engine* current = nullptr;
-}
-
-Engine& Engine::Current() {
-    assert(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::Exists() { return current != nullptr; }
-
 Engine::Engine(EngineSettings engineSettings) : settings(std::move(engineSettings)) {
     assert(!current && "only one engine may run at a time");
     current = this;
@@ -69,7 +58,9 @@ void Engine::Shutdown() {
     resources->Clear();
     routines->Clear();
     pendingDestroys.clear();
-    notBegun.clear();
+    for (CallbackList list : {CallbackList::Begin, CallbackList::Tick, CallbackList::LateTick,
+                              CallbackList::PhysicsStep, CallbackList::DebugGui})
+        ListOf(list).Clear();
     behaviours.clear();
     graveyard.clear();
     PlayerPrefs::Close();
@@ -146,8 +137,9 @@ void Engine::RunFixedSteps() {
         fixedClock += Time::fixedDeltaTime;
         Time::clocks.fixedTime = static_cast<float>(fixedClock);
         Time::clocks.deltaTime = Time::fixedDeltaTime;
-        ForEachLiveBehaviour([](Behaviour& behaviour) {
-            if (Runs(behaviour)) behaviour.OnPhysicsStep();
+        physicsStepping.ForEach([](Behaviour& behaviour) {
+            assert(Runs(behaviour));
+            behaviour.OnPhysicsStep();
         });
         for (EngineSystem* system : systems) system->PhysicsStep(Time::fixedDeltaTime);
         routines->ResumePhysics();
@@ -156,31 +148,83 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::BeginAndTick() {
-    // Components created during an OnBegin are begun in the same pass.
-    for (size_t i = 0; i < notBegun.size(); ++i) {
-        Behaviour* behaviour = notBegun[i].Get();
-        if (!behaviour || behaviour->hasBegun) continue;
-        if (!behaviour->isActiveAndEnabled()) continue;
-        behaviour->hasBegun = true;
-        behaviour->OnBegin();
-    }
-    std::erase_if(notBegun, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->hasBegun; });
-
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.Tick();
+    // Components created or enabled during an OnBegin, later in creation order, are
+    // begun in the same pass.
+    beginning.ForEach([this](Behaviour& behaviour) {
+        Unlist(behaviour, CallbackList::Begin);
+        behaviour.hasBegun = true;
+        ListForFrame(behaviour);
+        behaviour.OnBegin();
+    });
+    ticking.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.Tick();
     });
 }
 
 void Engine::LateTick() {
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.LateTick();
+    lateTicking.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.LateTick();
     });
 }
 
 void Engine::DebugGui() {
-    ForEachLiveBehaviour([](Behaviour& behaviour) {
-        if (Runs(behaviour)) behaviour.OnDebugGui();
+    debugGuiDrawing.ForEach([](Behaviour& behaviour) {
+        assert(Runs(behaviour));
+        behaviour.OnDebugGui();
     });
+}
+
+BehaviourList& Engine::ListOf(CallbackList list) {
+    switch (list) {
+    case CallbackList::Begin: return beginning;
+    case CallbackList::Tick: return ticking;
+    case CallbackList::LateTick: return lateTicking;
+    case CallbackList::PhysicsStep: return physicsStepping;
+    case CallbackList::DebugGui: return debugGuiDrawing;
+    }
+    return ticking;
+}
+
+void Engine::BehaviourActivationChanged(Behaviour& behaviour) {
+    if (!behaviour.isActivated) UnlistAll(behaviour);
+    else if (!behaviour.hasBegun) List(behaviour, CallbackList::Begin);
+    else ListForFrame(behaviour);
+}
+
+void Engine::List(Behaviour& behaviour, CallbackList list) {
+    const auto bit = static_cast<uint8_t>(list);
+    if ((behaviour.listedIn & bit) != 0) return;
+    // OnBegin is always called: hasBegun gates the others.
+    if (list != CallbackList::Begin && (behaviour.Class().InheritedCallbacks() & bit) != 0) return;
+    behaviour.listedIn |= bit;
+    ListOf(list).Add(behaviour, behaviour.creationOrder);
+}
+
+void Engine::ListForFrame(Behaviour& behaviour) {
+    List(behaviour, CallbackList::PhysicsStep);
+    List(behaviour, CallbackList::Tick);
+    List(behaviour, CallbackList::LateTick);
+    List(behaviour, CallbackList::DebugGui);
+}
+
+void Engine::Unlist(Behaviour& behaviour, CallbackList list) {
+    const auto bit = static_cast<uint8_t>(list);
+    if ((behaviour.listedIn & bit) == 0) return;
+    behaviour.listedIn &= static_cast<uint8_t>(~bit);
+    ListOf(list).Remove(behaviour, behaviour.creationOrder);
+}
+
+void Engine::UnlistAll(Behaviour& behaviour) {
+    for (CallbackList list : {CallbackList::Begin, CallbackList::Tick, CallbackList::LateTick,
+                              CallbackList::PhysicsStep, CallbackList::DebugGui})
+        Unlist(behaviour, list);
+}
+
+void Engine::NoteInherited(Behaviour& behaviour, CallbackList list) {
+    behaviour.Class().NoteInherited(static_cast<uint8_t>(list));
+    Unlist(behaviour, list);
 }
 
 void Engine::SetPaused(bool paused) {
@@ -206,8 +250,8 @@ void Engine::EndOfFrame() {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.engineIndex = static_cast<int>(behaviours.size());
+    behaviour.creationOrder = ++creations;
     behaviours.push_back(&behaviour);
-    notBegun.emplace_back(&behaviour);
 }
 
 void Engine::CompactBehaviours() {
@@ -218,7 +262,7 @@ void Engine::CompactBehaviours() {
 }
 
 GameObject& Engine::NewObject(const std::string& name, int sceneHandle, bool isTemplate) {
-    auto object = std::make_unique<GameObject>(name, isTemplate);
+    std::unique_ptr<GameObject> object(new GameObject(name, isTemplate));
     GameObject& made = *object;
     objects.emplace(&made, std::move(object));
     made.sceneHandle = sceneHandle;
@@ -288,7 +332,8 @@ void Engine::DestroyObjectNow(GameObject& root) {
         object->transformComponent->parentTransform = nullptr;
         object->transformComponent->children.clear();
         for (auto& component : object->components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->engineIndex >= 0) {
+            if (auto* behaviour = component->As<Behaviour>(); behaviour && behaviour->engineIndex >= 0) {
+                UnlistAll(*behaviour);
                 behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
                 behaviour->engineIndex = -1;
                 hasDeadBehaviours = true;
@@ -298,7 +343,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
         object->MarkDead();
         const auto it = objects.find(object);
         if (it != objects.end()) {
-            graveyard.push_back({std::move(it->second), {}});
+            graveyard.push_back({std::move(it->second), {}, object});
             objects.erase(it);
         }
     }
@@ -314,7 +359,8 @@ void Engine::DestroyComponentNow(Component& component) {
     component.destroying = true;
     if (component.created) component.EngineDestroying();
     GameObject& owner = component.gameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour && behaviour->engineIndex >= 0) {
+    if (auto* behaviour = component.As<Behaviour>(); behaviour && behaviour->engineIndex >= 0) {
+        UnlistAll(*behaviour);
         behaviours[static_cast<size_t>(behaviour->engineIndex)] = nullptr;
         behaviour->engineIndex = -1;
         hasDeadBehaviours = true;
@@ -323,7 +369,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto& list = owner.components;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == list.end()) return;
-    graveyard.push_back({std::move(*it), Ref<GameObject>(&owner)});
+    graveyard.push_back({std::move(*it), Ref<GameObject>(&owner), nullptr});
     list.erase(it);
 }
 
@@ -332,8 +378,8 @@ void Engine::SweepGraveyard() {
     // (and, for an object, none holds any of its components).
     std::erase_if(graveyard, [](const Grave& grave) {
         if (grave.object->Life().use_count() > 1) return false;
-        if (const auto* object = dynamic_cast<const GameObject*>(grave.object.get()))
-            for (const auto& component : object->Components())
+        if (grave.asGameObject)
+            for (const auto& component : grave.asGameObject->Components())
                 if (component->Life().use_count() > 1) return false;
         return true;
     });

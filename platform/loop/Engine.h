@@ -16,14 +16,20 @@
 //  9. rendering;
 // 10. routines waiting for the end of the frame resume, pending destructions are
 //     carried out, scene loads and unloads complete, preferences are committed.
-// Within one step behaviours run in creation order. The UI's events come before
-// LateTick so that a late step already knows whether this frame's press landed on
-// a button: the game's touch pump leaves presses on buttons to the buttons.
+// Within one step behaviours run in creation order. Each per-frame callback (OnBegin,
+// OnPhysicsStep, Tick, LateTick, OnDebugGui) walks a list of its own that holds only
+// the behaviours due to run it (see BehaviourList.h and Behaviour.h), so a frame
+// costs what its working behaviours do, not what every behaviour of the scene does.
+// The UI's events come before LateTick so that a late step already knows whether this
+// frame's press landed on a button: the game's touch pump leaves presses on buttons to
+// the buttons.
 
 #include "platform/core/Ref.h"
 #include "platform/loop/Application.h"
+#include "platform/loop/BehaviourList.h"
 #include "platform/scene/BuildList.h"
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,8 +72,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool Exists();
+    static Engine& Current() {
+        assert(current && "no engine is running");
+        return *current;
+    }
+    static bool Exists() { return current != nullptr; }
 
     // Runs one frame of the settings' frame time, or of `frameSeconds`.
     void Step();
@@ -82,24 +91,41 @@ public:
 
     [[nodiscard]] const EngineSettings& Settings() const { return settings; }
     [[nodiscard]] BuildList& Build() { return build; }
-    [[nodiscard]] SceneSet& Scenes() { return *scenes; }
-    [[nodiscard]] RoutineScheduler& Routines() { return *routines; }
     [[nodiscard]] ResourceCache& Resources() { return *resources; }
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
 
-    // Object ownership (used by the scene and content code).
-    GameObject& NewObject(const std::string& name, int sceneHandle, bool isTemplate);
-    void Destroy(Object* object, float delaySeconds);
-    void DestroyImmediate(Object* object);
-    void RegisterBehaviour(Behaviour& behaviour);
-    // Brings freshly built objects to life: activity flags for every tree first,
-    // then creation and activation callbacks in order.
-    void Awaken(const std::vector<GameObject*>& roots);
     [[nodiscard]] size_t ObjectCount() const { return objects.size(); }
     [[nodiscard]] size_t GraveyardSize() const { return graveyard.size(); }
 
 private:
+    // The inside: the platform's scene and content code reaches it through
+    // EngineInternals (platform/loop/EngineInternals.h), which game code does not use.
+    friend class EngineInternals;
+    friend class Behaviour;
+    friend class Object;
+
+    [[nodiscard]] SceneSet& Scenes() { return *scenes; }
+    [[nodiscard]] RoutineScheduler& Routines() { return *routines; }
+    GameObject& NewObject(const std::string& name, int sceneHandle, bool isTemplate);
+    void Destroy(Object* object, float delaySeconds);
+    void DestroyImmediate(Object* object);
+    void RegisterBehaviour(Behaviour& behaviour);
+    void Awaken(const std::vector<GameObject*>& roots);
+
+    // The callback lists, as bits of Behaviour::listedIn.
+    enum class CallbackList : uint8_t { Begin = 1, Tick = 2, LateTick = 4, PhysicsStep = 8, DebugGui = 16 };
+    // Lists or unlists a behaviour after its isActivated flag changed.
+    void BehaviourActivationChanged(Behaviour& behaviour);
+    // The behaviour's class reached Behaviour's own version of the callback: neither
+    // it nor any later behaviour of its class is listed for it again.
+    void NoteInherited(Behaviour& behaviour, CallbackList list);
+    void List(Behaviour& behaviour, CallbackList list);
+    void ListForFrame(Behaviour& behaviour);
+    void Unlist(Behaviour& behaviour, CallbackList list);
+    void UnlistAll(Behaviour& behaviour);
+    [[nodiscard]] BehaviourList& ListOf(CallbackList list);
+
     void RunFixedSteps();
     void BeginAndTick();
     void LateTick();
@@ -120,8 +146,11 @@ private:
     };
     struct Grave {
         std::unique_ptr<Object> object;
-        Ref<GameObject> keepOwner;   // a lone component keeps its dead object's memory
+        Ref<GameObject> keepOwner;        // a lone component keeps its dead object's memory
+        const GameObject* asGameObject;   // the object when it is a game object, else null
     };
+
+    static inline Engine* current = nullptr;   // the one running engine
 
     EngineSettings settings;
     BuildList build;
@@ -132,7 +161,9 @@ private:
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;      // creation order; null where one died
-    std::vector<Ref<Behaviour>> notBegun;    // creation order
+    // Activated and not yet begun; begun, activated and overriding the callback.
+    BehaviourList beginning, ticking, lateTicking, physicsStepping, debugGuiDrawing;
+    uint64_t creations = 0;                  // behaviours created so far (their creation order)
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<Grave> graveyard;
     bool hasDeadBehaviours = false;

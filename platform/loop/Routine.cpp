@@ -1,5 +1,6 @@
 #include "platform/loop/Routine.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/RoutineScheduler.h"
@@ -82,7 +83,7 @@ Awaiter Routine::promise_type::await_transform(const AsyncOperation& request) {
 Awaiter Routine::promise_type::await_transform(Routine routine) {
     const auto self = state.lock();
     if (!self || !self->host || !Engine::Exists()) return {true};
-    return await_transform(Engine::Current().Routines().Start(*self->host.Raw(), std::move(routine)));
+    return await_transform(EngineInternals::Routines().Start(*self->host.Raw(), std::move(routine)));
 }
 
 Awaiter Routine::promise_type::await_transform(const RoutineHandle& routine) {

@@ -29,7 +29,7 @@ void Behaviour::EngineActivationChanged() {
 
 void Behaviour::EngineDestroying() {
     if (isActivated) {
-        isActivated = false;
+        SetActivated(false);
         OnDeactivated();
     }
     StopAllRoutines();
@@ -42,10 +42,21 @@ void Behaviour::RefreshActivation() {
     if (!IsCreated()) return;
     const bool wanted = isEnabled && gameObject().activeInHierarchy() && IsAlive();
     if (wanted == isActivated) return;
-    isActivated = wanted;
+    SetActivated(wanted);
     if (wanted) OnActivated();
     else OnDeactivated();
 }
+
+void Behaviour::SetActivated(bool value) {
+    isActivated = value;
+    if (Engine::Exists()) Engine::Current().BehaviourActivationChanged(*this);
+}
+
+// Reaching one of these means the class does not override it.
+void Behaviour::Tick() { Engine::Current().NoteInherited(*this, Engine::CallbackList::Tick); }
+void Behaviour::LateTick() { Engine::Current().NoteInherited(*this, Engine::CallbackList::LateTick); }
+void Behaviour::OnPhysicsStep() { Engine::Current().NoteInherited(*this, Engine::CallbackList::PhysicsStep); }
+void Behaviour::OnDebugGui() { Engine::Current().NoteInherited(*this, Engine::CallbackList::DebugGui); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!IsAlive() || !gameObject().activeInHierarchy()) {

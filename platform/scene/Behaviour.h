@@ -5,6 +5,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,6 @@ protected:
     // Once, before the first Tick, in the first frame in which the component is
     // enabled and its object active; components begin in creation order.
     virtual void OnBegin() {}
-    // Every frame while enabled and active, after OnBegin; in creation order.
-    virtual void Tick() {}
-    // Every frame after Tick, routines and the platform's animation step.
-    virtual void LateTick() {}
-    // Every fixed step (0.02 s of game time) before the physics world steps.
-    virtual void OnPhysicsStep() {}
     // Synchronously whenever the component becomes enabled and active (after
     // OnCreated the first time), inside SetActive, SetEnabled or Instantiate.
     virtual void OnActivated() {}
@@ -60,9 +55,6 @@ protected:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
-    // The immediate-mode GUI pass, once per frame (headless too) for enabled
-    // behaviours that have begun, after the frame's UI events.
-    virtual void OnDebugGui() {}
 
     void EngineCreated() override;
     void EngineActivationChanged() override;
@@ -71,10 +63,32 @@ protected:
 private:
     friend class Engine;
     friend class RoutineScheduler;
+
+    // The per-frame callbacks. Each runs only for behaviours that have begun and are
+    // enabled and active, in creation order, and only for classes that override it:
+    // the engine keeps one list per callback and leaves a class out of it once the
+    // class is seen to reach Behaviour's own version (which is why these are private
+    // here: an override cannot call them, so reaching one means the class has none).
+    // An override may be declared in any access section.
+    //
+    // Every frame after OnBegin (step 4 of the frame).
+    virtual void Tick();
+    // Every frame after Tick, routines and the platform's animation step.
+    virtual void LateTick();
+    // Every fixed step (0.02 s of game time) before the physics world steps.
+    virtual void OnPhysicsStep();
+    // The immediate-mode GUI pass, once per frame (headless too), after the frame's
+    // UI events.
+    virtual void OnDebugGui();
+
     void RefreshActivation();
+    // Sets isActivated and tells the engine, which lists or unlists the behaviour.
+    void SetActivated(bool value);
     bool isEnabled = true;
     bool isActivated = false;   // OnActivated ran and OnDeactivated has not yet
     bool hasBegun = false;
     int engineIndex = -1;       // slot in the engine's behaviour list
+    uint8_t listedIn = 0;       // the engine's callback lists holding it (Engine::CallbackList bits)
+    uint64_t creationOrder = 0; // given at creation, growing
     std::vector<std::weak_ptr<RoutineState>> routines;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/GameObject.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
@@ -17,11 +18,10 @@ GameObject::GameObject(const std::string& objectName, bool templateObject)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(const std::string& name) {
-    Engine& engine = Engine::Current();
-    SceneSet& scenes = engine.Scenes();
-    GameObject& made = engine.NewObject(name, scenes.EnsureActive(), false);
+    SceneSet& scenes = EngineInternals::Scenes();
+    GameObject& made = EngineInternals::NewObject(name, scenes.EnsureActive(), false);
     scenes.RootsOf(made.sceneHandle).push_back(&made.transform());
-    engine.Awaken({&made});
+    EngineInternals::Awaken({&made});
     return made;
 }
 
@@ -31,7 +31,7 @@ std::vector<Transform*>& GameObject::SceneRootTransforms() const {
         none.clear();
         return none;
     }
-    return Engine::Current().Scenes().RootsOf(sceneHandle);
+    return EngineInternals::Scenes().RootsOf(sceneHandle);
 }
 
 bool GameObject::IsSearchActive() const {
@@ -117,6 +117,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 void GameObject::Reparent(Transform* newParent) {
     Transform& self = *transformComponent;
     SceneChanges::Note();
+    HierarchyChanges::Note();
     if (Transform* old = self.parentTransform) std::erase(old->children, &self);
     else std::erase(SceneRootTransforms(), &self);
     self.parentTransform = newParent;
@@ -193,6 +194,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 std::vector<GameObject*> SceneQuery::LoadedRoots() {
     std::vector<GameObject*> roots;
     if (!Engine::Exists()) return roots;
-    Engine::Current().Scenes().CollectLoadedRoots(roots);
+    EngineInternals::Scenes().CollectLoadedRoots(roots);
     return roots;
 }

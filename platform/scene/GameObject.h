@@ -40,8 +40,14 @@ public:
     // Adds a component by its registered type name; null when the name is unknown.
     Component* AddComponent(const std::string& typeName);
 
+    // The first component, in the object's order, that is a T (a derived class counts,
+    // and so does a class with T beside its Component base), passing over components
+    // whose destruction is being carried out. The type test is Component::As<T>: a
+    // table read, after the first test of a class against T.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // The same into a caller's list (cleared first), which keeps its memory between calls.
+    template <class T> void GetComponents(std::vector<T*>& results) const;
     // On this object or below it, depth first in child order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -70,10 +76,18 @@ public:
     // Every object from this one down, depth first; visit returns false to skip a subtree.
     template <class Visit> void Walk(Visit&& visit);
 
-    // Engine internals.
-    GameObject(const std::string& name, bool isTemplate);
     ~GameObject() override;
+
+private:
+    // The engine makes objects (Engine::NewObject); the platform's scene and content
+    // code reaches the rest through EngineInternals.
+    friend class Engine;
+    friend class EngineInternals;
+    friend class Transform;
+    GameObject(const std::string& name, bool isTemplate);
     std::vector<Transform*>& SceneRootTransforms() const;
+    // Moves the object under `newParent` (null: its scene's root) without the checks
+    // and the world-pose keeping of Transform::SetParent; activation follows.
     void Reparent(Transform* newParent);
     Component& AttachComponent(std::unique_ptr<Component> component);
     // Gives an object being built a transform of another kind (a UI rectangle),
@@ -81,9 +95,6 @@ public:
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void MoveToScene(int handle);
 
-private:
-    friend class Engine;
-    friend class Transform;
     // Activation runs in two passes: the activity flags of the whole subtree are
     // set first, so look-ups inside the callbacks see the final state; then every
     // component is brought in line with its object's flag (creation, OnActivated,
@@ -120,16 +131,24 @@ T& GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) return match;
+        if (!component->destroying)
+            if (T* match = component->As<T>()) return match;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) found.push_back(match);
+    GetComponents(found);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    for (const auto& component : components)
+        if (!component->destroying)
+            if (T* match = component->As<T>()) results.push_back(match);
 }
 
 template <class Visit>
@@ -156,7 +175,9 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     const_cast<GameObject*>(this)->Walk([&](GameObject& object) {
         if (!includeInactive && !object.IsSearchActive()) return false;
-        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        for (const auto& component : object.components)
+            if (!component->destroying)
+                if (T* match = component->As<T>()) found.push_back(match);
         return true;
     });
     return found;

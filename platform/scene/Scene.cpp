@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSet.h"
@@ -7,7 +8,7 @@
 namespace {
 const SceneRecord* RecordOf(int handle) {
     if (handle == 0 || !Engine::Exists()) return nullptr;
-    return Engine::Current().Scenes().Find(handle);
+    return EngineInternals::Scenes().Find(handle);
 }
 }  // namespace
 

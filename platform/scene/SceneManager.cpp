@@ -1,11 +1,12 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/content/TextFiles.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
-SceneSet& Scenes() { return Engine::Current().Scenes(); }
+SceneSet& Scenes() { return EngineInternals::Scenes(); }
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -55,7 +56,7 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
 int SceneManager::sceneCountInBuildSettings() { return Engine::Current().Build().sceneCount(); }
 
 void SceneManager::MoveGameObjectToScene(GameObject& object, Scene scene) {
-    if (scene.IsValid() && scene.isLoaded()) object.MoveToScene(scene.handle());
+    if (scene.IsValid() && scene.isLoaded()) EngineInternals::MoveToScene(object, scene.handle());
 }
 
 void SceneManager::SetSceneSource(SceneSource source) { Scenes().SetSource(std::move(source)); }

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneSet.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/content/SceneReader.h"
 #include "platform/content/TextFiles.h"
 #include "platform/core/Log.h"
@@ -129,7 +130,7 @@ void SceneSet::Load(SceneRecord& record, LoadSceneMode mode) {
     std::vector<GameObject*> roots;
     if (haveDocument) roots = SceneReader::BuildScene(document, handle, path.empty() ? live->name : path);
     Trace::Line("scene-loaded %d %s", live->buildIndex, live->name.c_str());
-    Engine::Current().Awaken(roots);
+    EngineInternals::Awaken(roots);
 }
 
 void SceneSet::Unload(SceneRecord& record) {
@@ -138,7 +139,7 @@ void SceneSet::Unload(SceneRecord& record) {
     const int buildIndex = record.buildIndex;
     // Roots are destroyed from a copy: destruction edits the list.
     const std::vector<Transform*> roots = record.roots;
-    for (Transform* root : roots) Engine::Current().DestroyImmediate(&root->gameObject());
+    for (Transform* root : roots) Object::DestroyImmediate(&root->gameObject());
     std::erase_if(open, [handle](const auto& scene) { return scene->handle == handle; });
     if (activeHandle == handle) {
         activeHandle = 0;

@@ -24,6 +24,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    // A layout group places its cells in child order.
+    if (isRect) LayoutChanges::Note();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -81,9 +83,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.get()) * glm::mat4_cast(localRotation.get()) *
-                      glm::scale(glm::mat4(1.0f), localScale.get());
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    const uint64_t now = SceneChanges::Count();
+    if (worldMatrixAt == now) return worldMatrix;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.get()) *
+                            glm::mat4_cast(localRotation.get()) * glm::scale(glm::mat4(1.0f), localScale.get());
+    worldMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    worldMatrixAt = now;
+    return worldMatrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -97,7 +103,12 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation.get();
+    if (!parentTransform) return localRotation.get();
+    const uint64_t now = SceneChanges::Count();
+    if (worldRotationAt == now) return worldRotation;
+    worldRotation = parentTransform->rotation() * localRotation;
+    worldRotationAt = now;
+    return worldRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {

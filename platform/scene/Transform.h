@@ -84,4 +84,11 @@ private:
     friend class Engine;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    // The world matrix and rotation, kept while the scene's change count stays where it
+    // was when they were computed: every write of a transform and every re-parenting
+    // moves it, so a frame in which nothing moves computes each at most once.
+    mutable glm::mat4 worldMatrix{1.0f};
+    mutable Quaternion worldRotation{Rotation::Identity()};
+    mutable uint64_t worldMatrixAt = 0;
+    mutable uint64_t worldRotationAt = 0;
 };

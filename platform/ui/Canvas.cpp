@@ -17,7 +17,11 @@
 namespace {
 
 std::vector<Ref<Canvas>> active;
-const bool reset = RunReset::Register([] { active.clear(); });
+uint64_t laidOutAt = 0;   // the layout change count when the trees were last walked
+const bool reset = RunReset::Register([] {
+    active.clear();
+    laidOutAt = 0;
+});
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
 
@@ -26,18 +30,24 @@ bool HasEnabledCanvas(const GameObject& object) {
     return canvas && canvas->enabled();
 }
 
+// The placement writes only what changes, so that placing a canvas again where it is
+// counts as no change of the scene.
 void SetWorldScale(RectTransform& area, float scale) {
     const Transform* parent = area.parent();
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
     Vector3 local{scale};
     for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0.0f ? scale / parentScale[i] : scale;
-    area.localScale = local;
+    if (local != area.localScale.get()) area.localScale = local;
 }
 
-// Puts the rectangle at a world pose with a uniform world scale.
+// Puts the rectangle at a world pose with a uniform world scale (as SetPosition and
+// SetRotation would).
 void SetWorldPose(RectTransform& area, Vector3 position, Quaternion rotation, float scale) {
-    area.SetPosition(position);
-    area.SetRotation(rotation);
+    const Transform* parent = area.parent();
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    if (local != area.localPosition.get()) area.localPosition = local;
+    const Quaternion turn = glm::normalize(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
+    if (turn != area.localRotation.get()) area.localRotation = turn;
     SetWorldScale(area, scale);
 }
 
@@ -98,7 +108,7 @@ float Canvas::scaleFactor() const {
     return scaler->ScaleFactorFor(ScreenSize());
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> found;
@@ -110,6 +120,62 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : ActiveCanvases())
         if (canvas->isRootCanvas())
             if (RectTransform* area = canvas->rectTransform()) RefreshTree(*area);
+    laidOutAt = LayoutChanges::Count();
+}
+
+void Canvas::RefreshChanged() {
+    GridLayoutGroup::NoteChangedSettings();
+    // Indexed, and no copy of the list: the refresh runs no callbacks, but stays safe if one appears.
+    for (size_t i = 0; i < active.size(); ++i) {
+        Canvas* canvas = active[i].Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        RectTransform* area = canvas->rectTransform();
+        if (!area || canvas->PlacementInputs() == canvas->placedWith) continue;
+        area->RefreshPlacement();
+        canvas->PlaceRoot(*area);
+    }
+    if (LayoutChanges::Count() == laidOutAt) return;
+    for (size_t i = 0; i < active.size(); ++i) {
+        Canvas* canvas = active[i].Get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        if (RectTransform* area = canvas->rectTransform(); area && area->IsAlive()) RefreshNode(*area, nullptr);
+    }
+    laidOutAt = LayoutChanges::Count();
+}
+
+Canvas::Placement Canvas::PlacementInputs() const {
+    Placement inputs;
+    inputs.layoutCount = LayoutChanges::Count();
+    inputs.screen = ScreenSize();
+    inputs.mode = renderMode;
+    if (renderMode == RenderMode::WorldSpace) return inputs;
+    // Only root canvases are placed: the scaler is their own.
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+        inputs.scaled = true;
+        inputs.scaleMode = static_cast<int>(scaler->uiScaleMode);
+        inputs.constantScale = scaler->scaleFactor;
+        inputs.referenceResolution = scaler->referenceResolution;
+        inputs.screenMatchMode = static_cast<int>(scaler->screenMatchMode);
+        inputs.matchWidthOrHeight = scaler->matchWidthOrHeight;
+    }
+    inputs.planeDistance = planeDistance;
+    const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+    inputs.camera = camera;
+    if (camera) {
+        inputs.fieldOfView = camera->fieldOfView;
+        inputs.orthographic = camera->orthographic;
+        inputs.orthographicSize = camera->orthographicSize;
+    }
+    // The pose follows the transforms above the canvas and the camera's, and is put
+    // back where code moved it.
+    if (camera || transform().parent()) {
+        inputs.sceneCount = SceneChanges::Count();
+    } else {
+        inputs.position = transform().localPosition;
+        inputs.rotation = transform().localRotation;
+        inputs.scale = transform().localScale;
+    }
+    return inputs;
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
@@ -124,12 +190,18 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 void Canvas::RefreshTree(RectTransform& top) {
     if (!top.IsAlive()) return;
     top.RefreshPlacement();
-    const Canvas* canvas = top.GetComponent<Canvas>();
+    Canvas* canvas = top.GetComponent<Canvas>();
     if (canvas && canvas->enabled() && canvas->isRootCanvas()) canvas->PlaceRoot(top);
     RefreshNode(top, nullptr);
 }
 
-void Canvas::PlaceRoot(RectTransform& area) const {
+void Canvas::PlaceRoot(RectTransform& area) {
+    Place(area);
+    // Read after the placement: its own writes are no reason to place again.
+    placedWith = PlacementInputs();
+}
+
+void Canvas::Place(RectTransform& area) const {
     if (renderMode == RenderMode::WorldSpace) return;
     const Vector2 screen = ScreenSize();
     const float scale = scaleFactor();
@@ -167,6 +239,8 @@ void Canvas::OnCreated() {
 }
 
 void Canvas::OnActivated() {
+    // Nested canvases below may stop being roots.
+    LayoutChanges::Note();
     UiSystem::Install();
     std::erase_if(active, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Raw() == this; });
     active.emplace_back(this);
@@ -174,6 +248,7 @@ void Canvas::OnActivated() {
 }
 
 void Canvas::OnDeactivated() {
+    LayoutChanges::Note();
     std::erase_if(active, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Raw() == this; });
 }
 

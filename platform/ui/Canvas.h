@@ -12,14 +12,22 @@
 //   behaves as an overlay;
 // - WorldSpace: placed and sized by content like any rectangle.
 // The layout (this placement, every anchored rectangle below, layout groups) is
-// refreshed every frame at the UI step before the events are delivered, when a
-// canvas or any rectangle below it is created or enabled, and on
-// ForceUpdateCanvases. A nested canvas is an ordinary rectangle of its root's tree.
+// refreshed when a canvas or any rectangle below it is created or enabled, on
+// ForceUpdateCanvases, and at the UI step of every frame (before the events are
+// delivered) in which something it reads changed: a screen-space root canvas is
+// placed again when the screen, its scale factor, its own settings or its camera's
+// changed, when its own transform was moved by code, or (for one below a parent or
+// facing a camera) when any transform was written, and whenever a layout field was
+// (SceneChanges, LayoutChanges: platform/core/Tracked.h); the trees are walked when
+// the layout's change count moved (see RectTransform.h). A nested canvas is an ordinary
+// rectangle of its root's tree.
 
 #include "platform/core/EnumNames.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 class Camera;
@@ -57,13 +65,10 @@ public:
     // (depth first, parents before children, earlier siblings first).
     [[nodiscard]] std::vector<Graphic*> GraphicsInDrawOrder() const;
 
-    // Lays out every active canvas now.
+    // Lays out every active canvas now, whether or not anything changed.
     static void ForceUpdateCanvases();
-
-    // Engine internals. Active canvases in the order they became active.
+    // Active canvases in the order they became active.
     static std::vector<Canvas*> ActiveCanvases();
-    // Refreshes the layout from `top` down; places `top` first when it holds a root canvas.
-    static void RefreshTree(RectTransform& top);
 
 protected:
     void OnCreated() override;
@@ -71,5 +76,42 @@ protected:
     void OnDeactivated() override;
 
 private:
-    void PlaceRoot(RectTransform& area) const;
+    friend class UiSystem;
+    friend class RectTransform;
+    // What a root canvas's placement read; placed again when it differs.
+    struct Placement {
+        uint64_t layoutCount = 0;
+        // A canvas that follows a camera or a parent reads the scene's change count;
+        // one at the root without a camera only its own transform's values.
+        uint64_t sceneCount = 0;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{0.0f};
+        Vector2 screen{0.0f};
+        // The scaler's settings (read, not its factor: that costs a power and a logarithm).
+        bool scaled = false;
+        int scaleMode = 0;
+        float constantScale = 0.0f;
+        Vector2 referenceResolution{0.0f};
+        int screenMatchMode = 0;
+        float matchWidthOrHeight = 0.0f;
+        RenderMode mode = RenderMode::WorldSpace;
+        float planeDistance = 0.0f;
+        const Camera* camera = nullptr;
+        float fieldOfView = 0.0f;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        bool operator==(const Placement&) const = default;
+    };
+
+    // The UI step's refresh: only what changed since the last one (see above).
+    static void RefreshChanged();
+    // Refreshes the layout from `top` down; places `top` first when it holds a root canvas.
+    static void RefreshTree(RectTransform& top);
+    [[nodiscard]] Placement PlacementInputs() const;
+    // Places the root canvas's rectangle and remembers what it read.
+    void PlaceRoot(RectTransform& area);
+    void Place(RectTransform& area) const;
+
+    Placement placedWith;
 };

@@ -4,7 +4,11 @@
 // every group says so), up to and including the first group that ignores its
 // parent groups.
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+
+#include <cstdint>
+#include <vector>
 
 class GameObject;
 
@@ -22,4 +26,32 @@ public:
     };
     // The combined state of the groups at and above the object.
     [[nodiscard]] static State StateAt(const GameObject& object);
+
+    CanvasGroup() { ++made; }
+    // Canvas groups made so far this process: a cache of the groups above an object
+    // is stale once this or the hierarchy's change count moved.
+    [[nodiscard]] static uint64_t Made() { return made; }
+
+private:
+    static inline uint64_t made = 0;
+};
+
+// The canvas groups at and above one object, found once and kept while the hierarchy
+// and the set of canvas groups stay as they were; their settings and enabled flags
+// are read at each call. For components that ask every frame (Selectable).
+class CanvasGroupChain {
+public:
+    [[nodiscard]] CanvasGroup::State StateAt(const GameObject& object);
+
+private:
+    struct Link {
+        Ref<CanvasGroup> group;
+        int level = 0;   // 0 on the object, 1 on its parent, ...
+    };
+    void Collect(const GameObject& object);
+
+    std::vector<Link> links;
+    const GameObject* collectedFor = nullptr;
+    uint64_t collectedAtHierarchy = 0;
+    uint64_t collectedAtGroups = 0;
 };

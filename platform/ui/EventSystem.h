@@ -34,14 +34,14 @@ public:
     // source it replaces. An empty source delivers no pointer events.
     static UiPointerSource SetPointerSource(UiPointerSource source);
 
-    // Engine internals: the frame's pointer events, at the UI step.
-    void DeliverPointerEvents();
-
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
 
 private:
+    friend class UiSystem;
+    // The frame's pointer events, at the UI step.
+    void DeliverPointerEvents();
     void Press();
     void Drag();
     void Release();

@@ -26,12 +26,38 @@ void RectOffset::Describe(RecordFields<RectOffset>& fields) {
         .Add("bottom", &RectOffset::bottom);
 }
 
+GridLayoutGroup::GridLayoutGroup() { Grids().push_back(this); }
+
+GridLayoutGroup::~GridLayoutGroup() { std::erase(Grids(), this); }
+
+std::vector<GridLayoutGroup*>& GridLayoutGroup::Grids() {
+    static std::vector<GridLayoutGroup*> grids;
+    return grids;
+}
+
+GridLayoutGroup::Settings GridLayoutGroup::Current() const {
+    return {padding, cellSize, spacing, startCorner, startAxis, childAlignment, constraint, constraintCount};
+}
+
+void GridLayoutGroup::NoteChangedSettings() {
+    for (GridLayoutGroup* grid : Grids())
+        if (grid->IsAlive() && grid->isActiveAndEnabled() && grid->Current() != grid->arrangedWith) {
+            LayoutChanges::Note();
+            return;
+        }
+}
+
+void GridLayoutGroup::OnActivated() { LayoutChanges::Note(); }
+
+void GridLayoutGroup::OnDeactivated() { LayoutChanges::Note(); }
+
 void GridLayoutGroup::Arrange() {
-    auto* area = dynamic_cast<RectTransform*>(&transform());
+    arrangedWith = Current();
+    auto* area = RectTransform::Of(&transform());
     if (!area) return;
     std::vector<RectTransform*> cells;
     for (Transform* child : area->Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && rect->gameObject().activeSelf()) cells.push_back(rect);
+        if (auto* rect = RectTransform::Of(child); rect && rect->gameObject().activeSelf()) cells.push_back(rect);
     const int count = static_cast<int>(cells.size());
     if (count == 0) return;
 
@@ -80,7 +106,8 @@ void GridLayoutGroup::Arrange() {
         cell.anchorMin = Vector2(0.0f, 1.0f);
         cell.anchorMax = Vector2(0.0f, 1.0f);
         cell.sizeDelta = cellSize;
-        cell.SetAnchoredPosition(Vector2(corner.x + cellSize.x * cell.pivot.x, -corner.y - cellSize.y * (1.0f - cell.pivot.y)));
+        const Vector2 pivot = cell.pivot;
+        cell.SetAnchoredPosition(Vector2(corner.x + cellSize.x * pivot.x, -corner.y - cellSize.y * (1.0f - pivot.y)));
     }
 }
 

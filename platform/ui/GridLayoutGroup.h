@@ -3,13 +3,16 @@
 // cells, in child order, from `startCorner` along `startAxis`. Each child is
 // anchored at the upper-left corner and sized to `cellSize`. The column count comes
 // from the constraint (or, Flexible, from as many cells as fit the width); the grid
-// as a whole sits in the padded rectangle as `childAlignment` says. The layout runs
-// with every layout refresh (see Canvas.h).
+// as a whole sits in the padded rectangle as `childAlignment` says. The grid is
+// arranged whenever the layout refresh walks its tree (see Canvas.h); enabling or
+// disabling it, or changing its settings, counts as a change of the layout.
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
+
+#include <vector>
 
 template <class R>
 struct RecordFields;
@@ -22,6 +25,7 @@ struct RectOffset {
     int bottom = 0;
     [[nodiscard]] int horizontal() const { return left + right; }
     [[nodiscard]] int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 
     static void Describe(RecordFields<RectOffset>& fields);
 };
@@ -41,18 +45,39 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;   // columns or rows for the fixed constraints; at least 1
 
-    GridLayoutGroup() { ++live; }
+    GridLayoutGroup();
     GridLayoutGroup(const GridLayoutGroup&) = delete;
     GridLayoutGroup& operator=(const GridLayoutGroup&) = delete;
-    ~GridLayoutGroup() override { --live; }
+    ~GridLayoutGroup() override;
 
     // Lays the children out now.
     void Arrange();
     // How many grids exist, so that the layout refresh can skip looking for them.
-    [[nodiscard]] static int Live() { return live; }
+    [[nodiscard]] static int Live() { return static_cast<int>(Grids().size()); }
+    // Counts a layout change (LayoutChanges) for every active grid whose settings
+    // differ from those it last arranged with: the settings are plain fields.
+    static void NoteChangedSettings();
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
-    static inline int live = 0;
+    struct Settings {
+        RectOffset padding;
+        Vector2 cellSize{0.0f};
+        Vector2 spacing{0.0f};
+        Corner startCorner = Corner::UpperLeft;
+        Axis startAxis = Axis::Horizontal;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = 0;
+        bool operator==(const Settings&) const = default;
+    };
+    [[nodiscard]] Settings Current() const;
+    static std::vector<GridLayoutGroup*>& Grids();
+
+    Settings arrangedWith;
 };
 
 template <>

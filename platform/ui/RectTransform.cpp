@@ -1,9 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/loop/EngineInternals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
-#include <vector>
 
 namespace {
 const RectTransform* RectParent(const Transform& transform) {
@@ -19,8 +19,8 @@ Vector2 RectTransform::ParentSize() const {
 Rect RectTransform::rect() const { return RectWithin(ParentSize()); }
 
 Rect RectTransform::RectWithin(Vector2 parentSize) const {
-    const Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Vector2 size = parentSize * (anchorMax.get() - anchorMin.get()) + sizeDelta.get();
+    return {-pivot->x * size.x, -pivot->y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -30,7 +30,7 @@ Vector2 RectTransform::ReferencePoint() const {
 }
 
 Vector2 RectTransform::ReferencePointWithin(const Rect& parentArea) const {
-    return parentArea.position() + parentArea.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return parentArea.position() + parentArea.size() * (anchorMin.get() + (anchorMax.get() - anchorMin.get()) * pivot.get());
 }
 
 Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition.get()) - appliedReference; }
@@ -47,25 +47,28 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     localPosition = Vector3(Vector2(localPosition.get()), value.z);
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta.get() * pivot.get(); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - offsetMin();
     sizeDelta -= change;
-    SetAnchoredPosition(anchoredPosition() + change * (Vector2(1.0f) - pivot));
+    SetAnchoredPosition(anchoredPosition() + change * (Vector2(1.0f) - pivot.get()));
 }
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta * (Vector2(1.0f) - pivot); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta.get() * (Vector2(1.0f) - pivot.get()); }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 change = value - offsetMax();
     sizeDelta += change;
-    SetAnchoredPosition(anchoredPosition() + change * pivot);
+    SetAnchoredPosition(anchoredPosition() + change * pivot.get());
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
-    sizeDelta[i] = size - ParentSize()[i] * (anchorMax[i] - anchorMin[i]);
+    Vector2 delta = sizeDelta;
+    delta[i] = size - ParentSize()[i] * (anchorMax[i] - anchorMin[i]);
+    // Written only when it changes: the root canvases are sized this way at every placement.
+    if (delta != sizeDelta.get()) sizeDelta = delta;
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -93,10 +96,13 @@ void RectTransform::ApplyReference(Vector2 fresh) {
 }
 
 void RectTransform::RefreshPlacementChain() {
-    std::vector<RectTransform*> chain;
-    for (Transform* at = this; at; at = at->parent())
-        if (RectTransform* rectAt = Of(at)) chain.push_back(rectAt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshPlacement();
+    // Top first: each level's placement reads the rectangles above it.
+    for (Transform* at = parent(); at; at = at->parent())
+        if (RectTransform* above = Of(at)) {
+            above->RefreshPlacementChain();
+            break;
+        }
+    RefreshPlacement();
 }
 
 void RectTransform::CopyLayoutFrom(const RectTransform& other) {
@@ -107,14 +113,24 @@ void RectTransform::CopyLayoutFrom(const RectTransform& other) {
     appliedReference = other.appliedReference;
 }
 
-void RectTransform::EngineCreated() { Canvas::RefreshTree(*this); }
+void RectTransform::EngineCreated() {
+    LayoutChanges::Note();
+    Canvas::RefreshTree(*this);
+}
 
 void RectTransform::EngineActivationChanged() {
+    // Either way a layout group above may place its cells anew.
+    LayoutChanges::Note();
     if (gameObject().activeInHierarchy()) Canvas::RefreshTree(*this);
 }
 
+void RectTransform::EngineDestroying() { LayoutChanges::Note(); }
+
 void RectTransform::ParentChanged() {
+    LayoutChanges::Note();
     const Vector2 anchored = anchoredPosition();
     appliedReference = ReferencePoint();
     localPosition = Vector3(appliedReference + anchored, localPosition->z);
 }
+
+void EngineInternals::CopyLayout(RectTransform& to, const RectTransform& from) { to.CopyLayoutFrom(from); }

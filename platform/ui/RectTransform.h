@@ -15,9 +15,13 @@
 // anchored position moves localPosition at once. When the reference point moves
 // (the parent's rectangle, or this element's anchors or pivot, change) the element
 // keeps its anchored position: its localPosition follows at the next layout
-// refresh (every frame before the UI events, Canvas::ForceUpdateCanvases, the
-// element's creation), and SetAnchoredPosition and the offset setters first bring
-// the element and the rectangles above it up to date.
+// refresh (at the UI step of a frame in which the layout changed,
+// Canvas::ForceUpdateCanvases, the element's creation or activation), and
+// SetAnchoredPosition and the offset setters first bring the element and the
+// rectangles above it up to date. What the refresh reads is counted by
+// LayoutChanges (platform/core/Tracked.h): the four layout fields below, and the
+// creation, activation, deactivation, re-parenting, re-ordering and destruction of
+// rectangles.
 // Moved under another parent it keeps its anchored position, unless the move keeps
 // the world position (SetParent with worldPositionStays).
 
@@ -37,10 +41,12 @@ public:
         return transform && transform->IsRect() ? static_cast<const RectTransform*>(transform) : nullptr;
     }
 
-    Vector2 anchorMin{0.5f};            // fractions of the parent's rectangle
-    Vector2 anchorMax{0.5f};
-    Vector2 pivot{0.5f};                // fractions of this rectangle
-    Vector2 sizeDelta{100.0f, 100.0f};  // size beyond the span of the anchors
+    // The layout's inputs: written as whole values, each write counted (LayoutChanges),
+    // so the layout refresh runs when one changed and not otherwise.
+    Tracked<Vector2, LayoutChanges> anchorMin{Vector2(0.5f)};           // fractions of the parent's rectangle
+    Tracked<Vector2, LayoutChanges> anchorMax{Vector2(0.5f)};
+    Tracked<Vector2, LayoutChanges> pivot{Vector2(0.5f)};               // fractions of this rectangle
+    Tracked<Vector2, LayoutChanges> sizeDelta{Vector2(100.0f, 100.0f)}; // size beyond the span of the anchors
 
     // The pivot's offset from the reference point.
     [[nodiscard]] Vector2 anchoredPosition() const;
@@ -72,17 +78,18 @@ public:
     void RefreshPlacementWithin(const Rect& parentArea);
     [[nodiscard]] Rect RectWithin(Vector2 parentSize) const;
 
-    // Engine internals: copies the anchor model (not the local values) for Instantiate.
-    void CopyLayoutFrom(const RectTransform& other);
-
 protected:
     void EngineCreated() override;
     // The layout refresh passes over inactive elements: one that becomes active is
     // brought up to date at once.
     void EngineActivationChanged() override;
+    void EngineDestroying() override;
     void ParentChanged() override;
 
 private:
+    friend class EngineInternals;
+    // Copies the anchor model (not the local values), for Instantiate.
+    void CopyLayoutFrom(const RectTransform& other);
     [[nodiscard]] Vector2 ParentSize() const;
     [[nodiscard]] Vector2 ReferencePoint() const;
     [[nodiscard]] Vector2 ReferencePointWithin(const Rect& parentArea) const;

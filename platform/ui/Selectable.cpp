@@ -22,7 +22,7 @@ void ColorBlock::Describe(RecordFields<ColorBlock>& fields) {
         .Add("fadeDuration", &ColorBlock::fadeDuration);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::StateAt(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && groups.StateAt(gameObject()).interactable; }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

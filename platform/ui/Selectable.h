@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEvents.h"
 
 class Graphic;
@@ -55,6 +56,7 @@ protected:
 private:
     void ApplyState();
     bool isPointerDown = false;
+    mutable CanvasGroupChain groups;   // asked every frame by the tint
 };
 
 template <>

@@ -142,14 +142,15 @@ bool PassesFilters(const View& view, const Graphic& graphic) {
     for (const Transform* at = &graphic.transform(); at; at = at->parent()) {
         const GameObject& object = at->gameObject();
         if (!ignoringGroups) {
-            for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-                if (!group->enabled()) continue;
+            for (const auto& component : object.Components()) {
+                const CanvasGroup* group = component->As<CanvasGroup>();
+                if (!group || component->IsBeingDestroyed() || !group->enabled()) continue;
                 if (!group->blocksRaycasts) return false;
                 ignoringGroups = ignoringGroups || group->ignoreParentGroups;
             }
         }
         if (at == &graphic.transform()) continue;
-        const auto* area = dynamic_cast<const RectTransform*>(at);
+        const RectTransform* area = RectTransform::Of(at);
         if (!area) continue;
         const Mask* mask = object.GetComponent<Mask>();
         const RectMask2D* rectMask = object.GetComponent<RectMask2D>();

@@ -21,6 +21,6 @@ void UiSystem::Install() {
 }
 
 void UiSystem::DeliverUiEvents() {
-    Canvas::ForceUpdateCanvases();
+    Canvas::RefreshChanged();
     if (EventSystem* events = EventSystem::current()) events->DeliverPointerEvents();
 }

@@ -260,7 +260,7 @@ TEST_F(RewardViewTest, TheSectionUnderThePinSetsTheOfferAndAGapKeepsTheLastOne) 
     EXPECT_EQ(roulette->Section(), sections[2].Get());
 
     // Shrink the fourth section to open a gap between 230 and 270.
-    sections[3]->Transform()->sizeDelta.x = 100.0f;
+    sections[3]->Transform()->sizeDelta = Vector2(100.0f, sections[3]->Transform()->sizeDelta->y);
     place(250.0f);
     EXPECT_EQ(roulette->Section(), sections[2].Get()) << "over a gap the last section stays";
     EXPECT_EQ(offer(), "300");

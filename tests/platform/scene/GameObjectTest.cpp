@@ -193,4 +193,59 @@ TEST_F(GameObjectTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_NEAR(child.transform().position().x, child.transform().localPosition->x, 1e-5f);
 }
 
+// Type look-ups answer from a table per class; the answers must be dynamic_cast's.
+class Shape : public Behaviour {};
+class Round : public Shape {};
+class Ball final : public Round {};
+struct Bouncy {
+    virtual ~Bouncy() = default;
+    int bounce = 3;
+};
+class RubberBall : public Round, public Bouncy {};
+
+// Records what a look-up of its own type finds while it is being destroyed.
+class Seeker : public Behaviour {
+public:
+    std::vector<Seeker*>* seen = nullptr;
+
+protected:
+    void OnDeactivated() override {
+        if (seen) seen->push_back(GetComponent<Seeker>());
+    }
+};
+
+TEST_F(GameObjectTest, TypeLookUpsFindDerivedClassesAndInterfacesAndSkipWhatIsBeingDestroyed) {
+    GameObject& host = GameObject::Create("Host");
+    GameObject& child = GameObject::Create("Child");
+    child.transform().SetParent(&host.transform());
+    Shape& shape = host.AddComponent<Shape>();
+    RubberBall& rubber = host.AddComponent<RubberBall>();
+    Round& round = child.AddComponent<Round>();
+    // Twice: the second answers come from the table the first ones filled.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(host.GetComponent<Shape>(), &shape);
+        EXPECT_EQ(host.GetComponent<Round>(), &rubber) << "a derived class counts";
+        EXPECT_EQ(host.GetComponent<Ball>(), nullptr);
+        Bouncy* bouncy = host.GetComponent<Bouncy>();
+        EXPECT_EQ(bouncy, static_cast<Bouncy*>(&rubber)) << "an interface beside the component, at its offset";
+        EXPECT_EQ(bouncy ? bouncy->bounce : 0, 3);
+        EXPECT_THAT(host.GetComponents<Shape>(), ElementsAre(&shape, &rubber));
+        EXPECT_EQ(host.GetComponent<Transform>(), &host.transform());
+        EXPECT_EQ(child.GetComponentInParent<Bouncy>(), static_cast<Bouncy*>(&rubber));
+        EXPECT_THAT(host.GetComponentsInChildren<Round>(), ElementsAre(&rubber, &round));
+        EXPECT_EQ(round.GetComponent<Bouncy>(), nullptr);
+    }
+
+    std::vector<Seeker*> seen;
+    GameObject& doomed = GameObject::Create("Doomed");
+    Seeker& first = doomed.AddComponent<Seeker>();
+    Seeker& second = doomed.AddComponent<Seeker>();
+    first.seen = &seen;
+    second.seen = &seen;
+    Object::DestroyImmediate(&first);
+    Object::DestroyImmediate(&doomed);
+    EXPECT_THAT(seen, ElementsAre(&second, nullptr)) << "a component being destroyed is found no more";
+}
+
 }  // namespace

@@ -104,4 +104,32 @@ TEST_F(ButtonTest, NoEventsWithoutAnActiveEventSystem) {
     EXPECT_EQ(Clicks(), 0);
 }
 
+TEST_F(ButtonTest, CanvasGroupsAboveAreFollowedWhenAddedLaterOrLeftByAMove) {
+    const Graphic& image = *Find("Play").GetComponent<Graphic>();
+    const Color disabled = Get<Button>("Play").colors.disabledColor;
+    game->RunFrames(1);
+    ASSERT_EQ(image.stateTint, (Color{1, 1, 1, 1}));
+
+    auto& outer = Find("Canvas").AddComponent<CanvasGroup>();
+    outer.interactable = false;
+    game->RunFrames(1);
+    EXPECT_EQ(image.stateTint, disabled) << "a group added above later";
+
+    Get<CanvasGroup>("Panel").ignoreParentGroups = true;
+    game->RunFrames(1);
+    EXPECT_EQ(image.stateTint, (Color{1, 1, 1, 1})) << "the panel's group shuts out the outer one";
+
+    Find("Play").transform().SetParent(&Find("Canvas").transform());
+    game->RunFrames(1);
+    EXPECT_EQ(image.stateTint, disabled) << "moved out of the panel, under the outer group alone";
+
+    outer.SetEnabled(false);
+    game->RunFrames(1);
+    EXPECT_EQ(image.stateTint, (Color{1, 1, 1, 1})) << "a disabled group counts for nothing";
+    outer.SetEnabled(true);
+    Object::Destroy(&outer);
+    game->RunFrames(2);
+    EXPECT_EQ(image.stateTint, (Color{1, 1, 1, 1})) << "nor does a destroyed one";
+}
+
 }  // namespace

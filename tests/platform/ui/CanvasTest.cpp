@@ -93,6 +93,31 @@ TEST_F(CanvasTest, AScreenChangeReachesTheLayoutAtTheNextFrame) {
     EXPECT_NEAR(corners[2].y, 1080.0f, 1e-2f);
 }
 
+TEST_F(CanvasTest, ScalerAndCameraSettingsReachTheLayoutAtTheNextFrame) {
+    Load("Scaled");
+    auto& canvas = Get<Canvas>("Canvas");
+    Get<CanvasScaler>("Canvas").matchWidthOrHeight = 1.0f;   // 1920 / 600 pixels a unit
+    game->RunFrames(1);
+    EXPECT_NEAR(canvas.rectTransform()->rect().height, 600.0f, 1e-2f);
+
+    Load("CameraView");
+    Camera& eye = Get<Camera>("Eye");
+    const float before = Get<Canvas>("Canvas").rectTransform()->lossyScale().y;
+    eye.fieldOfView = 30.0f;
+    game->RunFrames(1);
+    const float after = Get<Canvas>("Canvas").rectTransform()->lossyScale().y;
+    EXPECT_NEAR(after / before, std::tan(15.0f * Mathf::Deg2Rad) / std::tan(30.0f * Mathf::Deg2Rad), 1e-4f);
+}
+
+TEST_F(CanvasTest, AnOverlayCanvasMovedByCodeIsPutBackAtTheNextFrame) {
+    Load("Scaled");
+    RectTransform& area = *Get<Canvas>("Canvas").rectTransform();
+    const Vector3 placed = area.position();
+    area.localPosition = Vector3(5, 5, 5);
+    game->RunFrames(1);
+    EXPECT_EQ(area.position(), placed);
+}
+
 struct ViewCase {
     const char* name;
     int width, height;

@@ -44,6 +44,17 @@ void PrintTo(const GridCase& row, std::ostream* os) { *os << row.name; }
 
 class GridLayoutGroupTest : public UiTest, public testing::WithParamInterface<GridCase> {};
 
+class GridLayoutFrames : public UiTest {
+protected:
+    // The cell's upper-left corner from the grid's, x right and y down.
+    Vector2 UpperLeft(const std::string& name) {
+        const auto& area = dynamic_cast<RectTransform&>(Find("Grid").transform());
+        const auto& cell = dynamic_cast<RectTransform&>(Find(name).transform());
+        const Vector2 corner = Vector2(cell.localPosition.get()) + Vector2(cell.rect().xMin(), cell.rect().yMax());
+        return {corner.x - area.rect().xMin(), area.rect().yMax() - corner.y};
+    }
+};
+
 TEST_P(GridLayoutGroupTest, PlacesTheActiveChildrenInOrder) {
     const GridCase& row = GetParam();
     Load("Grid");
@@ -72,5 +83,31 @@ TEST_P(GridLayoutGroupTest, PlacesTheActiveChildrenInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GridLayoutGroupTest, testing::ValuesIn(gridCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Changes that reach a grid at the next frame's refresh, with no explicit update.
+TEST_F(GridLayoutFrames, SettingsOrderAndActivityChangedByCodeAreArrangedAtTheNextFrame) {
+    Load("Grid");
+    auto& grid = Get<GridLayoutGroup>("Grid");
+    game->RunFrames(1);
+    EXPECT_NEAR(UpperLeft("C2").x, 225.0f, 1e-3f) << "three cells fit in a row";
+
+    grid.constraint = Constraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    game->RunFrames(1);
+    EXPECT_NEAR(UpperLeft("C2").x, 5.0f, 1e-3f) << "two columns: C2 opens the second row";
+
+    Find("C0").transform().SetSiblingIndex(4);
+    game->RunFrames(1);
+    EXPECT_NEAR(UpperLeft("C1").x, 5.0f, 1e-3f) << "C1 comes first now";
+
+    GameObject& hidden = Find("Grid").transform().Find("Hidden")->gameObject();
+    hidden.SetActive(true);
+    game->RunFrames(1);
+    EXPECT_NEAR(UpperLeft("C2").x, 5.0f, 1e-3f) << "the shown cell takes the second place: C2 is third";
+    EXPECT_NEAR(UpperLeft("C2").y, 77.0f, 1e-3f);
+    hidden.SetActive(false);
+    game->RunFrames(1);
+    EXPECT_NEAR(UpperLeft("C2").x, 115.0f, 1e-3f);
+}
 
 }  // namespace

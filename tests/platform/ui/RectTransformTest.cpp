@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(Table, RectTransformPlacement, testing::ValuesIn(placem
 class RectTransformTest : public UiTest {
 protected:
     RectTransform& Rect(const std::string& name) { return dynamic_cast<RectTransform&>(Find(name).transform()); }
+    // Rects with "Child" a 20 x 20 square 4 and 6 units in from its parent's top-right corner.
+    RectTransform& LoadCornerChild() {
+        Load("Rects");
+        RectTransform& child = Rect("Child");
+        child.anchorMin = child.anchorMax = child.pivot = Vector2(1, 1);
+        child.sizeDelta = {20, 20};
+        child.SetAnchoredPosition({-4, -6});
+        return child;
+    }
 };
 
 TEST_F(RectTransformTest, ContentSetsAnchorsPivotAndAnchoredPosition) {
@@ -104,18 +113,38 @@ TEST_F(RectTransformTest, WorldAndAnchoredPositionsFollowEachOther) {
 }
 
 TEST_F(RectTransformTest, AParentThatGrowsKeepsItsChildrensAnchoredPositions) {
-    Load("Rects");
+    RectTransform& child = LoadCornerChild();
     RectTransform& parent = Rect("Parent");
-    RectTransform& child = Rect("Child");
-    child.anchorMin = child.anchorMax = child.pivot = Vector2(1, 1);
-    child.sizeDelta = {20, 20};
-    child.SetAnchoredPosition({-4, -6});
     parent.sizeDelta = {600, 300};
     Canvas::ForceUpdateCanvases();
     ExpectNear(child.anchoredPosition(), {-4, -6}, "anchored");
     Vector3 corners[4];
     child.GetWorldCorners(corners);
     ExpectNear(Vector2(corners[2]), centre + Vector2(300 - 4, 150 - 6), "top-right follows the parent's corner");
+}
+
+TEST_F(RectTransformTest, TheLayoutRefreshesInTheFrameAfterAChangeAndWritesNothingWhileNothingChanges) {
+    RectTransform& child = LoadCornerChild();
+    RectTransform& parent = Rect("Parent");
+    game->RunFrames(2);
+    // Nothing changes: a frame writes no transform and no layout field.
+    const uint64_t scene = SceneChanges::Count();
+    const uint64_t layout = LayoutChanges::Count();
+    game->RunFrames(3);
+    EXPECT_EQ(SceneChanges::Count(), scene);
+    EXPECT_EQ(LayoutChanges::Count(), layout);
+    // A size change written by code reaches the children at the next frame.
+    parent.sizeDelta = {600, 300};
+    game->RunFrames(1);
+    Vector3 corners[4];
+    child.GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[2]), centre + Vector2(300 - 4, 150 - 6), "top-right follows the parent's corner");
+    // So does one written while the layout was otherwise at rest: moved by hand, the
+    // parent's anchors are a change too.
+    parent.anchorMin = parent.anchorMax = Vector2(0, 0);
+    game->RunFrames(1);
+    child.GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[2]), Vector2(300 - 4, 150 - 6), "the parent centred on the canvas's lower-left corner");
 }
 
 TEST_F(RectTransformTest, OffsetsMoveOneEdgeEach) {
@@ -134,7 +163,7 @@ TEST_F(RectTransformTest, OffsetsMoveOneEdgeEach) {
 
     child.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_FLOAT_EQ(child.rect().width, 100);
-    EXPECT_FLOAT_EQ(child.sizeDelta.x, -300);
+    EXPECT_FLOAT_EQ(child.sizeDelta->x, -300);
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionUnlessTheWorldPositionStays) {

@@ -455,10 +455,12 @@ TEST_F(HumanBehaviourTest, DestructionRemovesAPreviewCopyButKeepsADeadFightingCo
         EXPECT_EQ(renderer->sharedMaterial()->name, "Preview") << renderer->name();
     EXPECT_TRUE(preview->GetComponentsInChildren<Collider>(true).empty()) << "nothing to shoot or to fall against";
     EXPECT_TRUE(preview->GetComponentsInChildren<RagdollJoint>(true).empty());
-    // The next round's copy replaces this one.
+    // The next round's copy replaces this one. A handle, not the pointer: the old copy's
+    // memory is freed once no handle holds it.
+    const Ref<GameObject> firstPreview = preview;
     target.Startup();
     game->RunFrames(1);
-    EXPECT_FALSE(Ref<GameObject>(preview));
+    EXPECT_FALSE(firstPreview);
     preview = target.m_duplication.Get();
     ASSERT_NE(preview, nullptr);
 
@@ -469,11 +471,13 @@ TEST_F(HumanBehaviourTest, DestructionRemovesAPreviewCopyButKeepsADeadFightingCo
     game->RunFrames(1);
     copied->funcDead();
 
+    const Ref<GameObject> secondPreview = preview;
+    const Ref<GameObject> corpse = copy;
     GameObject::Destroy(&target.gameObject());
     GameObject::Destroy(&fighter.gameObject());
     game->RunFrames(1);
-    EXPECT_FALSE(Ref<GameObject>(preview));
-    EXPECT_TRUE(Ref<GameObject>(copy)) << "the corpse stays";
+    EXPECT_FALSE(secondPreview);
+    EXPECT_TRUE(corpse) << "the corpse stays";
 }
 
 TEST_F(HumanBehaviourTest, TheOutlineBlinksWhiteAndBlackOnlyWhileOn) {

@@ -275,6 +275,6 @@ void SceneReader::RemoveChildren(GameObject& object, const nlohmann::json& paths
             continue;
         }
         context.Forget(child->gameObject());
-        Engine::Current().DestroyImmediate(&child->gameObject());
+        Object::DestroyImmediate(&child->gameObject());
     }
 }

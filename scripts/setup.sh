@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  nlohmann-json3-dev libglm-dev libsqlite3-dev libicu-dev libpugixml-dev
+  nlohmann-json3-dev libglm-dev libsqlite3-dev libicu-dev libpugixml-dev libcurl4-openssl-dev
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libgl-dev libgl1-mesa-dri xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -105,6 +105,7 @@ void Engine::Step(float frameSeconds) {
     // 5. Routines and asynchronous operations.
     routines->ResumeFrame();
     scenes->ReportFinished();
+    for (EngineSystem* system : systems) system->ReportOperations();
     // 6. Platform animation.
     for (EngineSystem* system : systems) system->Animate();
     // 7. UI events.

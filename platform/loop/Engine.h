@@ -59,6 +59,9 @@ public:
     virtual ~EngineSystem() = default;
     virtual void ReadInput() {}
     virtual void PhysicsStep(float /*seconds*/) {}
+    // Step 5, after the routines: asynchronous work the system carries (web
+    // requests) is polled and what finished reports.
+    virtual void ReportOperations() {}
     virtual void Animate() {}
     virtual void DeliverUiEvents() {}
     virtual void Render() {}

@@ -65,6 +65,18 @@ const bool pngKind = ResourceCache::RegisterFileKind(
 
 }  // namespace
 
+bool Texture2D::LoadImage(std::string_view bytes) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    if (!PngFile::Decode(bytes, maximumImageSide, width, height, rgba, error)) return false;
+    pixelWidth = width;
+    pixelHeight = height;
+    pixels = std::move(rgba);
+    ++applied;
+    return true;
+}
+
 RenderTexture* RenderTexture::Create(int width, int height, int depth, std::string name) {
     assert(Engine::Exists() && "render textures are made while an engine runs");
     if (!Engine::Exists()) return nullptr;

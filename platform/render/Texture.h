@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Texture : public Object {
@@ -71,6 +72,9 @@ public:
     static void SetScreenReader(ScreenReader reader);
     // Uploads the pixels (a count of uploads is kept for tests).
     void Apply() { ++applied; }
+    // Replaces the picture, and its size, with a PNG image's; false (the texture as
+    // it was) for bytes that are no readable PNG.
+    bool LoadImage(std::string_view bytes);
 
     TextureFormat format;
     bool mipChain;

@@ -4,6 +4,8 @@
 #include "platform/loop/Screen.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <unistd.h>
 
@@ -74,6 +76,16 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         running->Step();
+    }
+    return done();
+}
+
+bool TestEngine::RunUntilRealTime(const std::function<bool()>& done, double maxSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        running->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }

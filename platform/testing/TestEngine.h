@@ -53,6 +53,9 @@ public:
     void RunSeconds(float seconds);
     // Steps until `done` holds or `maxFrames` have run; true when it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // The same over wall-clock time, a millisecond between frames, for work done
+    // outside the frame loop (a local web server answering).
+    bool RunUntilRealTime(const std::function<bool()>& done, double maxSeconds = 10.0);
     // Shuts the engine down and starts a new one on the same content and preference file.
     void Restart();
     // The screen's size, raised to at least 1 x 1 as the engine keeps it; a restart

@@ -1,0 +1,170 @@
+#include "platform/web/WebRequest.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/Engine.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+struct WebTransfer {
+    CURL* easy = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+};
+
+// The engine's side of the requests: one multi handle, polled once a frame while any
+// request runs.
+class WebSystem final : public EngineSystem {
+public:
+    static WebSystem& Get() {
+        static WebSystem system;
+        return system;
+    }
+
+    bool Start(WebRequest& request) {
+        if (!Engine::Exists()) return false;
+        if (!installed) {
+            Engine::Current().AddSystem(*this);
+            installed = true;
+        }
+        if (!multi) {
+            static std::once_flag global;
+            std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+            multi = curl_multi_init();
+            if (!multi) return false;
+        }
+        auto transfer = std::make_unique<WebTransfer>();
+        CURL* easy = curl_easy_init();
+        if (!easy) return false;
+        transfer->easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 15L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, 120L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::maximumBytes));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebSystem::Write);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            curl_easy_cleanup(easy);
+            return false;
+        }
+        request.transfer = std::move(transfer);
+        running.push_back(&request);
+        return true;
+    }
+
+    // Takes a request's transfer out of the multi handle and frees it.
+    void Drop(WebRequest& request) {
+        if (!request.transfer) return;
+        if (multi) curl_multi_remove_handle(multi, request.transfer->easy);
+        curl_easy_cleanup(request.transfer->easy);
+        request.transfer.reset();
+        std::erase(running, &request);
+    }
+
+    void ReportOperations() override {
+        if (running.empty() || !multi) return;
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            void* owner = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            auto* request = static_cast<WebRequest*>(owner);
+            if (!request || !request->transfer) continue;
+            long code = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &code);
+            std::string error;
+            const CURLcode result = message->data.result;
+            if (request->transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+                error = "the answer is larger than 64 MB";
+            else if (result != CURLE_OK)
+                error = request->transfer->errorText[0] ? request->transfer->errorText : curl_easy_strerror(result);
+            else if (code >= 400)
+                error = "HTTP " + std::to_string(code);
+            Drop(*request);
+            request->Finish(code, std::move(error));
+        }
+    }
+
+    // A new engine starts with no request: what ran in the last one ends aborted.
+    void Reset() {
+        while (!running.empty()) {
+            WebRequest* request = running.back();
+            Drop(*request);
+            request->Finish(0, "aborted");
+        }
+        if (multi) curl_multi_cleanup(multi);
+        multi = nullptr;
+        installed = false;
+    }
+
+private:
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* request = static_cast<WebRequest*>(user);
+        const size_t bytes = size * count;
+        if (static_cast<int64_t>(request->body.size() + bytes) > WebRequest::maximumBytes) {
+            request->transfer->tooLarge = true;
+            return 0;
+        }
+        request->body.append(data, bytes);
+        return bytes;
+    }
+
+    CURLM* multi = nullptr;
+    std::vector<WebRequest*> running;
+    bool installed = false;
+};
+
+namespace {
+const bool reset = RunReset::Register([] { WebSystem::Get().Reset(); });
+
+bool KnownScheme(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme == "http" || scheme == "https" || scheme == "file";
+}
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    std::shared_ptr<WebRequest> request(new WebRequest());
+    request->address = url;
+    if (!KnownScheme(url)) {
+        request->Finish(0, "not an http, https or file address");
+        return request;
+    }
+    if (!WebSystem::Get().Start(*request)) request->Finish(0, "the request could not start");
+    return request;
+}
+
+WebRequest::~WebRequest() { Dispose(); }
+
+void WebRequest::Dispose() {
+    if (!transfer) return;
+    WebSystem::Get().Drop(*this);
+    Finish(0, "aborted");
+}
+
+void WebRequest::Finish(long code, std::string error) {
+    if (done) return;
+    done = true;
+    status = code;
+    failure = std::move(error);
+    state->isDone = true;
+    state->progress = 1.0f;
+    state->reported = true;
+    state->completed.Invoke();
+}

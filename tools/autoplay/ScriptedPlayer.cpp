@@ -122,7 +122,16 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     if (level.IsSuccess() || HUD::IsSuccess()) return LetGo();
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
+    if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
     Aim(level);
+}
+
+void ScriptedPlayer::OnHardLevelIntro(GameObject& intro) {
+    LetGo();
+    if (!Looked(intro)) return;
+    GameObject* start = FindActiveChild(intro, "NoAdStart");
+    if (!start) start = FindActiveChild(intro, "AdStart");
+    if (start && Press(*start)) Trace::Line("hard-level start %s", start->name.c_str());
 }
 
 TargetBehaviour* ScriptedPlayer::ChooseTarget() {

@@ -59,6 +59,8 @@ private:
     void Aim(StageBehaviour& stage);
     void OnReward();
     void OnCamp();
+    // A hard level's intro: its start button (without a video where it offers one).
+    void OnHardLevelIntro(GameObject& intro);
     void OnFailed();
     // True once the screen (a view, a button) has been in sight for a moment.
     bool Looked(GameObject& screen);

@@ -142,11 +142,23 @@ void BombardTargetingCamera::funcHandGuideEnd(Var, Var) {
 }
 
 void BombardTargetingCamera::Tick() {
-    if (Input::GetMouseButton(0) && !Framework::IsUITouch()) {
-        const Vector3 pointer = Input::mousePosition();
-        Refresh(Vector2(pointer.x, pointer.y));
+    // The primary pointer: the first finger, else the left mouse button.
+    bool held = false;
+    bool down = false;
+    Vector2 pointer(0.0f);
+    if (Input::touchCount() > 0) {
+        const Touch touch = Input::GetTouch(0);
+        held = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        down = touch.phase == TouchPhase::Began;
+        pointer = touch.position;
+    } else if (Input::GetMouseButton(0) || Input::GetMouseButtonDown(0)) {
+        held = true;
+        down = Input::GetMouseButtonDown(0);
+        const Vector3 mouse = Input::mousePosition();
+        pointer = Vector2(mouse.x, mouse.y);
     }
-    if (Input::GetMouseButtonDown(0) && !ViewBombard::Is()) ViewBombard::ON();
+    if (held && !Framework::IsUITouch()) Refresh(pointer);
+    if (down && !ViewBombard::Is()) ViewBombard::ON();
 }
 
 void BombardTargetingCamera::Flying() {

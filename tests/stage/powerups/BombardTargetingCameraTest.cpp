@@ -25,6 +25,7 @@
 #include "stage/powerups/BombardBehaviour.h"
 #include "stage/powerups/ViewBombard.h"
 #include "stage/targets/HumanBehaviour.h"
+#include "platform/testing/TestEngine.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,20 @@
 
 namespace {
 
-class BombardTargetingCameraTest : public InLevelTest {
+// A stage of the shipped content with several humans, on the main UI.
+class BombardTargetingCameraTest : public EngineTest {
 protected:
+    std::string Content() override { return GameContent(); }
     void SetUp() override {
-        InLevelTest::SetUp();
+        EngineTest::SetUp();
+        ASSERT_TRUE(BootUntilMainUI(*game));
+        ASSERT_TRUE(LoadStageWithTargets(*game, 4));
+        game->RunSeconds(1.1f);
         ABTest::Items = true;
     }
     void TearDown() override {
         ABTest::Items = false;
-        InLevelTest::TearDown();
+        EngineTest::TearDown();
     }
     static std::vector<HumanBehaviour*> LiveHumans() {
         std::vector<HumanBehaviour*> humans;
@@ -66,12 +72,13 @@ TEST_F(BombardTargetingCameraTest, TheSelectorFollowsARayThatMeetsTheDefaultFiel
     ASSERT_NE(targeting->m_selector.Get(), nullptr);
     CameraBehaviour* flyer = targeting->m_camera.Get();
     ASSERT_NE(flyer, nullptr);
-    // A wall across the view, 20 m in front of the flying camera.
+    // A thin wall across the view, 20 m in front of the flying camera and facing it.
     const Vector2 centre(static_cast<float>(Screen::width / 2), static_cast<float>(Screen::height / 2));
     const ::Ray ray = flyer->GetRay(centre);
     GameObject& wall = GameObject::Create("Wall");
     wall.transform().SetPosition(ray.origin + ray.direction * 20.0f);
-    wall.transform().localScale = Vector3(30.0f, 30.0f, 30.0f);
+    wall.transform().SetRotation(flyer->transform().rotation());
+    wall.transform().localScale = Vector3(30.0f, 30.0f, 0.1f);
     wall.AddComponent<BoxCollider>();
     game->RunFrames(1);
     struct Row {
@@ -86,14 +93,11 @@ TEST_F(BombardTargetingCameraTest, TheSelectorFollowsARayThatMeetsTheDefaultFiel
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         wall.layer = row.layer;
-        const Vector3 away(1000.0f, 1000.0f, 1000.0f);
-        targeting->m_selector->SetPosition(away);
+        targeting->m_selector->SetPosition(Vector3(1000.0f));
         targeting->Refresh(centre);
-        const float moved = glm::distance(targeting->m_selector->position(), away);
-        EXPECT_EQ(moved > 1.0f, row.moves);
-        if (row.moves) {
-            EXPECT_LT(glm::distance(targeting->m_selector->position(), ray.origin), 20.0f);
-        }
+        // On the wall, or past it on the field behind (or left where it was).
+        const float reached = glm::distance(targeting->m_selector->position(), ray.origin);
+        EXPECT_EQ(std::abs(reached - 20.0f) < 0.5f, row.moves) << reached;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "stage/powerups/SnipingPointPivot.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/weapons/WeaponBehaviour.h"
+#include "platform/testing/TestEngine.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,20 @@
 
 namespace {
 
-class MinigunBehaviourTest : public InLevelTest {
+// A stage of the shipped content with several humans, on the main UI.
+class MinigunBehaviourTest : public EngineTest {
 protected:
+    std::string Content() override { return GameContent(); }
     void SetUp() override {
-        InLevelTest::SetUp();
+        EngineTest::SetUp();
+        ASSERT_TRUE(BootUntilMainUI(*game));
+        ASSERT_TRUE(LoadStageWithTargets(*game, 4));
+        game->RunSeconds(1.1f);
         ABTest::Items = true;
-        traceSink = Trace::AddSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
-        Trace::RemoveSink(traceSink);
         ABTest::Items = false;
-        InLevelTest::TearDown();
+        EngineTest::TearDown();
     }
     static SnipingPointPivot* Pivot() {
         PlayerBehaviour* rig = PlayerBehaviour::Get();
@@ -70,8 +74,6 @@ protected:
         UserInterface::active = true;
         button->OnClick();
     }
-    std::vector<std::string> traces;
-    int traceSink = 0;
 };
 
 TEST_F(MinigunBehaviourTest, ThePivotTurnsAwayInHalfASecondKeepsAwayOnASecondHideAndComesBack) {
@@ -129,7 +131,7 @@ TEST_F(MinigunBehaviourTest, WithTargetsLeftTheRifleComesBackAndTheItemsBarRetur
     UseMinigun();
     EXPECT_EQ(Item::Get(ITEM::MINIGUN), 1) << "one of the two used";
     EXPECT_TRUE(PlayerBehaviour::IsMinigun()) << "the swap is pending";
-    EXPECT_NE(std::find(traces.begin(), traces.end(), "item minigun used"), traces.end());
+    EXPECT_NE(std::find(game->traces.begin(), game->traces.end(), "trace: item minigun used"), game->traces.end());
     SnipingPointPivot* pivot = Pivot();
     MinigunBehaviour* minigun = pivot->Minigun();
     game->RunSeconds(0.6f);

@@ -117,7 +117,9 @@ void BombardTargetingCamera::Refresh(Vector2 point) {
     CameraBehaviour* snipe = GameCamera::GetSnipeCamera();
     const float reach = snipe ? snipe->Distance() : flyer->Distance();
     RaycastHit hit;
-    if (Physics::Raycast(flyer->GetRay(point), hit, reach, Layers())) selector->SetPosition(hit.point);
+    // Trigger volumes (the aim's boundary over the field) are no ground to mark.
+    if (Physics::Raycast(flyer->GetRay(point), hit, reach, Layers(), QueryTriggerInteraction::Ignore))
+        selector->SetPosition(hit.point);
 }
 
 void BombardTargetingCamera::funcBeginTranslateEnd(Var, Var) {

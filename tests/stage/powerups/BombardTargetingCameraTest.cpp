@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -84,15 +85,18 @@ TEST_F(BombardTargetingCameraTest, TheSelectorFollowsARayThatMeetsTheDefaultFiel
     struct Row {
         const char* name;
         int layer;
+        bool trigger;
         bool moves;
     };
-    const Row rows[] = {{"default", LAYER::DEFAULT, true},
-                        {"field", LAYER::FIELD, true},
-                        {"target", LAYER::TARGET, true},
-                        {"preview", LAYER::PREVIEW, false}};
+    const Row rows[] = {{"default", LAYER::DEFAULT, false, true},
+                        {"field", LAYER::FIELD, false, true},
+                        {"target", LAYER::TARGET, false, true},
+                        {"preview", LAYER::PREVIEW, false, false},
+                        {"a trigger volume", LAYER::DEFAULT, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         wall.layer = row.layer;
+        wall.GetComponent<BoxCollider>()->isTrigger = row.trigger;
         targeting->m_selector->SetPosition(Vector3(1000.0f));
         targeting->Refresh(centre);
         // On the wall, or past it on the field behind (or left where it was).
@@ -174,16 +178,22 @@ TEST_F(BombardTargetingCameraTest, AWholeStrikeFromTheItemButtonKillsUnderTheMar
     const Vector3 mark = targeting->m_selector->position();
     humans[0]->transform().SetPosition(mark + Vector3(3.0f, 0.0f, 0.0f));
     for (size_t i = 1; i < humans.size(); ++i) humans[i]->transform().SetPosition(mark + Vector3(0, 0, 200));
+    const auto halfSeconds = [] { return std::count(Device::Vibrations().begin(), Device::Vibrations().end(), 500L); };
+    const auto shakenBefore = halfSeconds();
     ViewBombard::This->GetComponentInChildren<ButtonBombardStart>()->ONCLICK();
     EXPECT_FALSE(targeting->IsActive());
+    EXPECT_TRUE(BombardBehaviour::Get()) << "the strike timeline plays";
     EXPECT_TRUE(BombardBehaviour::IsAction());
     game->RunSeconds(2.1f);
     EXPECT_TRUE(humans[0]->IsLife()) << "before the blast";
     game->RunSeconds(0.3f);
     EXPECT_FALSE(humans[0]->IsLife());
     EXPECT_TRUE(humans[1]->IsLife());
+    EXPECT_GT(halfSeconds(), shakenBefore) << "the timeline's shake marker at the blast";
     game->RunSeconds(2.3f);
     EXPECT_FALSE(BombardBehaviour::IsAction());
+    EXPECT_FALSE(BombardBehaviour::Get()) << "the strike's object is gone once its timeline stopped";
+    EXPECT_TRUE(targeting->m_selector) << "the selector stays";
     EXPECT_TRUE(snipe->enabled());
     EXPECT_FALSE(targeting->m_camera);
     EXPECT_TRUE(InterfaceEventListener::This->m_items->activeSelf()) << "the items bar is back";

@@ -137,6 +137,7 @@ TEST_F(MinigunBehaviourTest, WithTargetsLeftTheRifleComesBackAndTheItemsBarRetur
     game->RunSeconds(0.6f);
     EXPECT_FALSE(pivot->Weapon()->gameObject().activeSelf());
     EXPECT_TRUE(minigun->gameObject().activeSelf());
+    EXPECT_TRUE(PlayerBehaviour::IsMinigun()) << "in hand, waiting for its start";
     game->RunSeconds(0.5f);
     EXPECT_TRUE(minigun->IsActive());
     EXPECT_GT(minigun->fDelay, 2.0f);

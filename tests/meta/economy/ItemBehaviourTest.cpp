@@ -16,7 +16,7 @@
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
-#include "tests/framework/GameBoot.h"
+#include "tests/stage/powerups/ItemsLevel.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,28 +25,8 @@
 
 namespace {
 
-class ItemBehaviourTest : public EngineTest {
+class ItemBehaviourTest : public ItemsLevelTest {
 protected:
-    std::string Content() override { return GameContent(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(BootUntilMainUI(*game));
-        ASSERT_TRUE(LoadStageWithTargets(*game, 3));
-        game->RunSeconds(1.1f);
-        ABTest::Items = true;
-    }
-    void TearDown() override {
-        ABTest::Items = false;
-        EngineTest::TearDown();
-    }
-    // Shows the items bar (its buttons are made then) and answers the button of the item.
-    ItemBehaviour* Button(ITEM item) {
-        InterfaceEventListener::Items(true, true);
-        game->RunFrames(1);
-        for (const Ref<ItemBehaviour>& each : ItemBehaviour::Items)
-            if (each && each->nItem == item) return each.Get();
-        return nullptr;
-    }
     static int Dialogs() {
         return static_cast<int>(GameObject::FindObjectsOfType<ViewPurchase>().size());
     }
@@ -112,10 +92,7 @@ TEST_F(ItemBehaviourTest, AClickUsesOneHeldItemOrOpensTheDialogAndDoesNothingWit
         SCOPED_TRACE(testing::Message() << row.name << " held " << row.held << (row.targetsAlive ? "" : " all dead"));
         // Each row on a fresh level.
         game->Restart();
-        ASSERT_TRUE(BootUntilMainUI(*game));
-        ASSERT_TRUE(LoadStageWithTargets(*game, 3));
-        game->RunSeconds(1.1f);
-        ABTest::Items = true;
+        ASSERT_NO_FATAL_FAILURE(EnterLevel());
         ItemBehaviour* button = Button(row.item);
         ASSERT_NE(button, nullptr);
         PlayerPrefs::SetInt(Item::GetAlias(row.item), row.held);

@@ -26,7 +26,7 @@
 #include "stage/powerups/ViewBombard.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "platform/testing/TestEngine.h"
-#include "tests/framework/GameBoot.h"
+#include "tests/stage/powerups/ItemsLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,8 @@
 
 namespace {
 
-// A stage of the shipped content with several humans, on the main UI.
-class BombardTargetingCameraTest : public EngineTest {
+class BombardTargetingCameraTest : public ItemsLevelTest {
 protected:
-    std::string Content() override { return GameContent(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(BootUntilMainUI(*game));
-        ASSERT_TRUE(LoadStageWithTargets(*game, 4));
-        game->RunSeconds(1.1f);
-        ABTest::Items = true;
-    }
-    void TearDown() override {
-        ABTest::Items = false;
-        EngineTest::TearDown();
-    }
-    static std::vector<HumanBehaviour*> LiveHumans() {
-        std::vector<HumanBehaviour*> humans;
-        for (const Ref<HumanBehaviour>& each : HumanBehaviour::Humans)
-            if (HumanBehaviour* human = each.Get(); human && human->IsLife() && human->IsActive()) humans.push_back(human);
-        return humans;
-    }
     // Starts the targeting and lets the camera arrive over the field.
     BombardTargetingCamera* Arrive() {
         BombardTargetingCamera* targeting = BombardTargetingCamera::Get();
@@ -151,11 +132,7 @@ TEST_F(BombardTargetingCameraTest, AShakeMarkerShakesTheCameraAndVibratesHalfASe
 }
 
 TEST_F(BombardTargetingCameraTest, AWholeStrikeFromTheItemButtonKillsUnderTheMarkAndReturnsToPlay) {
-    InterfaceEventListener::Items(true, true);
-    game->RunFrames(1);
-    ItemBehaviour* button = nullptr;
-    for (const Ref<ItemBehaviour>& each : ItemBehaviour::Items)
-        if (each && each->nItem == ITEM::BOMBARD) button = each.Get();
+    ItemBehaviour* button = Button(ITEM::BOMBARD);
     ASSERT_NE(button, nullptr);
     const int held = Item::Get(ITEM::BOMBARD);
     ASSERT_GT(held, 0) << "the first showing grants one";

@@ -21,7 +21,7 @@
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/weapons/WeaponBehaviour.h"
 #include "platform/testing/TestEngine.h"
-#include "tests/framework/GameBoot.h"
+#include "tests/stage/powerups/ItemsLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -30,30 +30,11 @@
 
 namespace {
 
-// A stage of the shipped content with several humans, on the main UI.
-class MinigunBehaviourTest : public EngineTest {
+class MinigunBehaviourTest : public ItemsLevelTest {
 protected:
-    std::string Content() override { return GameContent(); }
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(BootUntilMainUI(*game));
-        ASSERT_TRUE(LoadStageWithTargets(*game, 4));
-        game->RunSeconds(1.1f);
-        ABTest::Items = true;
-    }
-    void TearDown() override {
-        ABTest::Items = false;
-        EngineTest::TearDown();
-    }
     static SnipingPointPivot* Pivot() {
         PlayerBehaviour* rig = PlayerBehaviour::Get();
         return rig ? rig->Pivot() : nullptr;
-    }
-    static std::vector<HumanBehaviour*> LiveHumans() {
-        std::vector<HumanBehaviour*> humans;
-        for (const Ref<HumanBehaviour>& each : HumanBehaviour::Humans)
-            if (HumanBehaviour* human = each.Get(); human && human->IsLife() && human->IsActive()) humans.push_back(human);
-        return humans;
     }
     // Where the centre of the view meets the field or a target.
     static Vector3 CentrePoint() {
@@ -64,11 +45,7 @@ protected:
     }
     // Uses a minigun through the HUD's button, as a click would.
     void UseMinigun() {
-        InterfaceEventListener::Items(true, true);
-        game->RunFrames(1);
-        ItemBehaviour* button = nullptr;
-        for (const Ref<ItemBehaviour>& each : ItemBehaviour::Items)
-            if (each && each->nItem == ITEM::MINIGUN) button = each.Get();
+        ItemBehaviour* button = Button(ITEM::MINIGUN);
         ASSERT_NE(button, nullptr);
         Item::In(ITEM::MINIGUN, 1);
         UserInterface::active = true;

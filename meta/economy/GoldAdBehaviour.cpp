@@ -52,6 +52,10 @@ void GoldAdBehaviour::Refresh() {
     const float rest = fRatingTime > 0.0f ? fRatingTime : 0.0f;
     const int minutes = static_cast<int>(rest / 60.0f);
     const int seconds = static_cast<int>(rest - 60.0f * static_cast<float>(minutes));
+    // The text changes once a second; the frames between write nothing.
+    const int shown = minutes * 60 + seconds;
+    if (shown == shownSeconds && !text->text.empty()) return;
+    shownSeconds = shown;
     text->text = LibraryBase::LetterWord(minutes, 2) + ":" + LibraryBase::LetterWord(seconds, 2);
 }
 

@@ -31,4 +31,7 @@ public:
 protected:
     void OnBegin() override;
     void Tick() override;
+
+private:
+    int shownSeconds = -1;        // the whole seconds the cool-down text shows
 };

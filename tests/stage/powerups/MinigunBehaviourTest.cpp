@@ -101,6 +101,25 @@ TEST_F(MinigunBehaviourTest, AnImpactKillsTheLiveTargetsWithinThreeMetresOnly) {
     EXPECT_FALSE(MessageQueue::Is(Callback(&ViewRewardLegacy::funcON))) << "humans are left";
 }
 
+TEST_F(MinigunBehaviourTest, ItsFireKillsAtTheCentreOfTheViewAndSparesAHumanSixMetresAside) {
+    const Vector3 aim = CentrePoint();
+    std::vector<HumanBehaviour*> humans = LiveHumans();
+    ASSERT_GE(humans.size(), 3u);
+    // The jitter moves each impact by a metre at most across the view: 6 m aside is
+    // out of the 3 m reach of every shot, the spot aimed at is within it.
+    CameraBehaviour* snipe = GameCamera::GetSnipeCamera();
+    const Vector3 aside = glm::normalize(glm::cross(Vector3(0.0f, 1.0f, 0.0f), snipe->transform().forward())) * 6.0f;
+    humans[0]->transform().SetPosition(aim);
+    humans[1]->transform().SetPosition(aim + aside);
+    for (size_t i = 2; i < humans.size(); ++i) humans[i]->transform().SetPosition(aim + Vector3(0, 0, 400));
+    UseMinigun();
+    MinigunBehaviour* minigun = Pivot()->Minigun();
+    game->RunSeconds(1.0f + 2.3f + 1.5f);
+    EXPECT_TRUE(minigun->IsActive()) << "still firing";
+    EXPECT_FALSE(humans[0]->IsLife());
+    EXPECT_TRUE(humans[1]->IsLife());
+}
+
 TEST_F(MinigunBehaviourTest, WithTargetsLeftTheRifleComesBackAndTheItemsBarReturns) {
     // Every human stands far off the line of fire.
     for (HumanBehaviour* human : LiveHumans()) human->transform().SetPosition(human->GetPosition() + Vector3(0, 0, 400));

@@ -4,6 +4,7 @@
 #include "framework/data/ASSET_TYPE.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/data/tagAsset.h"
+#include "framework/messages/MessageQueue.h"
 #include "framework/services/ABTest.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
@@ -12,6 +13,8 @@
 #include "platform/scene/Transform.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/powerups/MinigunBehaviour.h"
+#include "stage/powerups/SnipingPointPivot.h"
 #include "stage/targets/WildBalanceController.h"
 #include "stage/weapons/WeaponBehaviour.h"
 
@@ -22,6 +25,7 @@ void PlayerBehaviour::OnCreated() {
     Published::OnCreated();
     m_animator = GetComponentInChildren<Animator>();
     m_weapon = GetComponentInChildren<WeaponBehaviour>();
+    m_pivot = GetComponentInChildren<SnipingPointPivot>();
     if (nLife == 0) {
         if (CGame::IsHardLevel()) nLife = 16;
         else if (ABTest::Combat && CGame::AllowCombat()) nLife = 5;
@@ -82,6 +86,21 @@ void PlayerBehaviour::funcReloadCommit(Var wParam, Var) {
     if (!rig || !wParam.Is<int>()) return;
     rig->nLife += wParam.As<int>();
     ShowBullets();
+}
+
+void PlayerBehaviour::Hide() {
+    if (SnipingPointPivot* pivot = m_pivot.Get()) pivot->Hide();
+}
+
+bool PlayerBehaviour::IsMinigun() {
+    const PlayerBehaviour* rig = This.Get();
+    SnipingPointPivot* pivot = rig ? rig->m_pivot.Get() : nullptr;
+    if (!pivot) return false;
+    if (MessageQueue::Is(Callback(pivot, &SnipingPointPivot::funcChangeMinigunAndShow))) return true;
+    MinigunBehaviour* minigun = pivot->Minigun();
+    if (!minigun || !minigun->gameObject().activeInHierarchy()) return false;
+    // Between the swap and the start of the fire the minigun is already in hand.
+    return minigun->GetTime() > 0.0f || MessageQueue::Is(Callback(minigun, &MinigunBehaviour::funcFirestart));
 }
 
 void PlayerBehaviour::Active() { LibraryBase::Active(&gameObject()); }

@@ -22,7 +22,7 @@ public:
     Ref<WeaponBehaviour> m_weapon;     // the weapon model under the rig
     Vector3 vDefaultPosition{};        // pose at creation against the parent, restored after every shot
     Quaternion vDefaultRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Ref<SnipingPointPivot> m_pivot;    // the rifle and minigun pivot; not part of this rig yet
+    Ref<SnipingPointPivot> m_pivot;    // the pivot that holds the rifle and the minigun
     int nLife = 0;                     // bullets left; 0 in content picks the level's default
     float fLife = 1.0f;                // the player's health
     float fLifeMax = 0.0f;             // the full health; 0 until Initialize
@@ -52,7 +52,7 @@ public:
     void RestoreTransform();
     [[nodiscard]] SnipingPointPivot* Pivot() const { return m_pivot.Get(); }
     // Turns the pivot away for the swap to the minigun; nothing while the rig has no pivot.
-    void Hide() {}
+    void Hide();
 
     // Equips a catalogue entry: a scope goes on the weapon, anything else replaces
     // the rifle. A null entry is ignored.
@@ -72,9 +72,10 @@ public:
     // The health as a fraction of the full health; 0 before it is set or without a
     // rig. Sets the health first while it is unset.
     [[nodiscard]] static float GetLifeNormalize();
-    // The minigun stands in for the rifle. The minigun pivot is not part of the rig,
-    // so the rifle is always the weapon.
-    [[nodiscard]] static bool IsMinigun() { return false; }
+    // The minigun stands in for the rifle: from the swap's start (a swap or the start of
+    // the fire waiting in the message queue) until its firing time is over or its
+    // object is hidden.
+    [[nodiscard]] static bool IsMinigun();
 
 protected:
     void OnBegin() override;

@@ -3,8 +3,10 @@
 #include "framework/app/GameBehaviour.h"
 #include "framework/components/CameraBehaviour.h"
 #include "framework/components/UserInterface.h"
+#include "framework/tweens/TranslateBehaviour.h"
 #include "framework/services/ABTest.h"
 #include "meta/economy/Gold.h"
+#include "meta/economy/ItemBehaviour.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/core/Log.h"
@@ -23,6 +25,11 @@
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/player/PlayerBehaviour.h"
+#include "stage/powerups/BombardBehaviour.h"
+#include "stage/powerups/BombardTargetingCamera.h"
+#include "stage/powerups/MinigunBehaviour.h"
+#include "stage/powerups/ViewBombard.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 
@@ -123,6 +130,7 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
+    if (OnItems()) return;
     Aim(level);
 }
 
@@ -132,6 +140,70 @@ void ScriptedPlayer::OnHardLevelIntro(GameObject& intro) {
     GameObject* start = FindActiveChild(intro, "NoAdStart");
     if (!start) start = FindActiveChild(intro, "AdStart");
     if (start && Press(*start)) Trace::Line("hard-level start %s", start->name.c_str());
+}
+
+bool ScriptedPlayer::OnItems() {
+    if (OnStrike()) return true;
+    // The minigun fires on its own; the rifle comes back after it.
+    if (PlayerBehaviour::IsMinigun() || BombardBehaviour::IsAction()) return true;
+    if (const MinigunBehaviour* minigun = MinigunBehaviour::Get(); minigun && minigun->gameObject().activeInHierarchy())
+        return true;
+    if (fingerDown || !UserInterface::active || Time::timeAsDouble - movedAt < 0.3) return false;
+    static constexpr ITEM kinds[] = {ITEM::RADAR, ITEM::MINIGUN, ITEM::BOMBARD};
+    for (int turn = 0; turn < 3; ++turn) {
+        const ITEM kind = kinds[(nextItem + turn) % 3];
+        for (const Ref<ItemBehaviour>& each : ItemBehaviour::Items) {
+            ItemBehaviour* button = each.Get();
+            if (!button || button->nItem != kind || !button->gameObject().activeInHierarchy() || !button->IsItem() ||
+                !button->IsAllow())
+                continue;
+            if (!Press(button->gameObject())) continue;
+            nextItem = (nextItem + turn + 1) % 3;
+            strikeAimed = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::OnStrike() {
+    BombardTargetingCamera* targeting = BombardTargetingCamera::Get();
+    if (!targeting || !targeting->IsActive()) return false;
+    CameraBehaviour* flyer = targeting->m_camera.Get();
+    // The view flies to the overview first; then the mark is dragged and confirmed.
+    if (!flyer || !flyer->Get() || flyer->Translate().IsAction()) return true;
+    const double now = Time::timeAsDouble;
+    if (!strikeAimed) {
+        // The middle of the live targets, where the blast takes the most.
+        Vector3 sum(0.0f);
+        int count = 0;
+        for (const Ref<TargetBehaviour>& each : TargetBehaviour::Targets)
+            if (TargetBehaviour* one = each.Get(); one && one->IsLife() && one->IsActive()) {
+                sum += one->GetPosition();
+                ++count;
+            }
+        if (count == 0) return true;
+        const Vector3 screen = flyer->Get()->WorldToScreenPoint(sum / static_cast<float>(count));
+        const Vector2 point = Clamp({screen.x, screen.y});
+        if (!fingerDown) {
+            finger = point;
+            input.TouchDown(0, finger);
+            fingerDown = true;
+            pressedAt = now;
+            Progress();
+        } else if (now - pressedAt > 0.5) {
+            input.TouchUp(0, finger);
+            fingerDown = false;
+            strikeAimed = true;
+            seen.Reset();
+        }
+        return true;
+    }
+    if (!ViewBombard::Is()) return true;
+    GameObject& view = ViewBombard::This->gameObject();
+    if (!Looked(view)) return true;
+    if (GameObject* start = FindActiveChild(view, "Start")) Press(*start);
+    return true;
 }
 
 TargetBehaviour* ScriptedPlayer::ChooseTarget() {

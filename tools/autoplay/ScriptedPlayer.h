@@ -4,7 +4,10 @@
 // (the press lands on the HUD's shoot-start area and opens the scope), drags until the
 // crosshair lies on a target and lifts to fire; on the reward view it presses the
 // continue button, in the camp the exit button, on the failure view the skip (or the
-// revive). It counts the levels it has played and traces how each ended:
+// revive). Where the items bar offers an item it holds, it uses it, each kind in
+// turn (radar, minigun, air strike); it waits out the minigun and drags the air
+// strike's mark onto the live targets before confirming it. It counts the levels it
+// has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
@@ -57,6 +60,10 @@ private:
 
     void OnLevel(StageBehaviour& stage);
     void Aim(StageBehaviour& stage);
+    // Uses an item, waits out the minigun or plays the air strike; true while that
+    // takes the player's turn.
+    bool OnItems();
+    bool OnStrike();
     void OnReward();
     void OnCamp();
     // A hard level's intro: its start button (without a video where it offers one).
@@ -100,4 +107,6 @@ private:
     double progressAt = 0.0;
     int cleared = 0;
     int failed = 0;
+    int nextItem = 0;                 // the kind of item to use next, in turn
+    bool strikeAimed = false;         // the air strike's mark lies on the targets
 };

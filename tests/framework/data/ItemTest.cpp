@@ -21,6 +21,7 @@ protected:
     CountingButton& Button(ITEM item) {
         auto& button = GameObject::Create("Button").AddComponent<CountingButton>();
         button.nItem = item;
+        button.refreshes = 0;   // its own activation refreshed it; only the item's changes count here
         return button;
     }
 };

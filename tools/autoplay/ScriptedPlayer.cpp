@@ -7,6 +7,7 @@
 #include "meta/economy/Gold.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "modes/minigames/targetboard/TargetBoard.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
@@ -156,7 +157,11 @@ bool ScriptedPlayer::OnTarget() {
     if (!CentreRay::Cast(*snipe, hit)) return false;
     const Collider* collider = hit.collider.Get();
     TargetBehaviour* aimed = collider ? collider->GetComponentInParent<TargetBehaviour>() : nullptr;
-    return aimed && Worth(*aimed);
+    if (!aimed || !Worth(*aimed)) return false;
+    // A board scores only on its rings, not on its frame.
+    if (dynamic_cast<Minigame::TargetBoard::TargetBoard*>(aimed))
+        return collider->GetComponent<Minigame::TargetBoard::TargetBoardScoreRange>() != nullptr;
+    return true;
 }
 
 void ScriptedPlayer::Aim(StageBehaviour&) {

@@ -7,6 +7,7 @@
 #include "framework/ui/MainUI.h"
 #include "stage/hud/TextBehaviour.h"
 #include "meta/economy/uiGold.h"
+#include "meta/outcome/FinishRoulette.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "meta/rewards/RouletteReward.h"
 #include "modes/minigames/conveyorbelt/RouletteTargetBehaviour.h"
@@ -216,6 +217,29 @@ TEST_F(MinigameStageBehaviourTest, TheHitMarkSitsUnderTheTargetATenthNearerThePl
     EXPECT_TRUE(left);
     game->RunSeconds(0.2f);
     EXPECT_FALSE(left);
+}
+
+// The whole road of a minigame: shots through the screen score on the roulette board,
+// the last bullet wins, and the reward view takes the score as its base gold.
+TEST_F(MinigameStageBehaviourTest, AWonMinigamePaysItsScoreAsTheRewardsBaseGold) {
+    minigame->isBulletLimit = true;
+    PlayerBehaviour::Get()->nLife = 2;
+    game->RunSeconds(1.1f);   // touches wait for the stage's first second
+    for (int shot = 0; shot < 2; ++shot) {
+        RouletteTargetBehaviour* pocket = GameObject::FindObjectsOfType<RouletteTargetBehaviour>().front();
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(pocket->GetCenterPosition());
+        game->input.TouchDown(0, Vector2(screen.x, screen.y));
+        game->RunSeconds(0.5f);
+        const Vector3 now = Camera::main()->WorldToScreenPoint(pocket->GetCenterPosition());
+        game->input.TouchUp(0, Vector2(now.x, now.y));
+        game->RunSeconds(2.0f);
+    }
+    ASSERT_EQ(PlayerBehaviour::Lifes(), 0);
+    ASSERT_GT(stage->nScore, 0) << "the shots scored";
+    ASSERT_TRUE(game->RunUntil([] { return FinishRoulette::Get() != nullptr; }, 600));
+    EXPECT_TRUE(ViewRewardLegacy::Is());
+    EXPECT_EQ(FinishRoulette::Score(), stage->nScore);
+    EXPECT_NE(FinishRoulette::Score(), 50) << "not the normal level's base";
 }
 
 }  // namespace

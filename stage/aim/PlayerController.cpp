@@ -754,7 +754,9 @@ void PlayerController::funcClearCheck(Var, Var) {
     const bool won = stage && (stage->IsSuccess() ||
                                (stage->IsMinigame() && (PlayerBehaviour::Lifes() < 1 || stage->fSecond <= 0.0f)));
     if (won) {
-        HUD::Success(true);
+        // A level already won (a gallery cleared by its last target, then the shot's
+        // own check) is not won again: one victory effect, one reward view.
+        if (!HUD::IsSuccess()) HUD::Success(true);
         return;
     }
     if (PlayerBehaviour::Lifes() <= 0) {
@@ -765,7 +767,7 @@ void PlayerController::funcClearCheck(Var, Var) {
     // The wanted human fell while bystanders live.
     const HumanBehaviour* current = HumanBehaviour::Current();
     if (current && !const_cast<HumanBehaviour*>(current)->IsLife() && HumanBehaviour::GetLifes() >= 1) {
-        HUD::Success(true);
+        if (!HUD::IsSuccess()) HUD::Success(true);
         if (PreviewBehaviour* preview = HUD::Preview()) preview->gameObject().SetActive(false);
     }
 }

@@ -127,4 +127,18 @@ TEST_F(ShrinkTargetTest, RunningOutOfBulletsBeforeTheGalleryIsClearedStillWins) 
     EXPECT_FALSE(HUD::IsFailed());
 }
 
+TEST_F(ShrinkTargetTest, TheShotsOwnClearCheckAfterTheLastTargetDoesNotWinTheLevelTwice) {
+    const auto effects = [] {
+        size_t found = 0;
+        for (const ::Transform* each : GameObject::FindObjectsOfType<::Transform>())
+            if (each->gameObject().name == "Victory_Effect Variant(Clone)") ++found;
+        return found;
+    };
+    for (const Ref<ShrinkTarget>& target : gallery->Targets) ASSERT_TRUE(Shot(*target));
+    ASSERT_TRUE(HUD::IsSuccess());
+    EXPECT_EQ(effects(), 1u);
+    PlayerController::ClearCheck();
+    EXPECT_EQ(effects(), 1u);
+}
+
 }  // namespace

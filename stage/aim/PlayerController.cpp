@@ -767,7 +767,7 @@ void PlayerController::funcClearCheck(Var, Var) {
     // The wanted human fell while bystanders live.
     const HumanBehaviour* current = HumanBehaviour::Current();
     if (current && !const_cast<HumanBehaviour*>(current)->IsLife() && HumanBehaviour::GetLifes() >= 1) {
-        if (!HUD::IsSuccess()) HUD::Success(true);
+        HUD::Success(true);
         if (PreviewBehaviour* preview = HUD::Preview()) preview->gameObject().SetActive(false);
     }
 }

@@ -38,4 +38,4 @@ void MotionBehaviour::Tick() {
     Enable(false);
 }
 
-REGISTER_COMPONENT(MotionBehaviour, TransformBehaviour);
+REGISTER_COMPONENT(MotionBehaviour, TransformBehaviour, FIELD(MotionBehaviour, fSpeed), FIELD(MotionBehaviour, fPow));

@@ -18,11 +18,11 @@ public:
     // Applies progress `value` (0..1); nothing here.
     virtual void Refresh(float value);
 
+    float fSpeed = 1.0f;   // progress per second; set in content or by ON
+    float fPow = 2.0f;     // easing power; set in content or by ON
+
 protected:
     void Tick() override;
-
-    float fSpeed = 1.0f;   // progress per second
-    float fPow = 2.0f;
 
 private:
     float fLerp = 0.0f;

@@ -27,7 +27,15 @@ Material* Material::Create(const Material& source, std::string name) {
 
 Material::Material(const Material& other)
     : Object(), name(other.name), shader(other.shader), color(other.color), colors(other.colors),
-      floats(other.floats), textures(other.textures) {}
+      floats(other.floats), textures(other.textures), mainTextureOffset(other.mainTextureOffset) {}
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+    color = other.color;
+    colors = other.colors;
+    floats = other.floats;
+    textures = other.textures;
+    mainTextureOffset = other.mainTextureOffset;
+}
 
 void Material::SetColor(const std::string& property, Color value) {
     if (property == "_Color") color = value;

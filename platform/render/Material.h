@@ -1,6 +1,7 @@
 #pragma once
-// Material: a shader name and named colour, number and texture properties. A copy
-// made from another material takes its shader and every property.
+// Material: a shader name and named colour, number and texture properties, and the
+// offset of its main texture. A copy made from another material takes its shader and
+// every property.
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -32,6 +33,11 @@ public:
     std::map<std::string, Color> colors;
     std::map<std::string, float> floats;
     std::map<std::string, Ref<Texture>> textures;
+    Vector2 mainTextureOffset{0.0f};   // where the main texture starts, in texture widths
+
+    // Takes every property of `other` (colours, numbers, textures, the offset); the
+    // shader and the name stay.
+    void CopyPropertiesFromMaterial(const Material& other);
 
     void SetColor(const std::string& property, Color value);
     [[nodiscard]] Color GetColor(const std::string& property) const;

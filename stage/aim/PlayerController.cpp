@@ -754,7 +754,9 @@ void PlayerController::funcClearCheck(Var, Var) {
     const bool won = stage && (stage->IsSuccess() ||
                                (stage->IsMinigame() && (PlayerBehaviour::Lifes() < 1 || stage->fSecond <= 0.0f)));
     if (won) {
-        HUD::Success(true);
+        // A level already won (a gallery cleared by its last target, then the shot's
+        // own check) is not won again: one victory effect, one reward view.
+        if (!HUD::IsSuccess()) HUD::Success(true);
         return;
     }
     if (PlayerBehaviour::Lifes() <= 0) {

@@ -44,6 +44,7 @@ void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
 
 void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
     fields.Add("controller", &StageRecipe::controller)
+        .Add("stage", &StageRecipe::stage)
         .Add("targets", &StageRecipe::targets)
         .Add("humans", &StageRecipe::humans)
         .Add("boss", &StageRecipe::boss)
@@ -83,6 +84,7 @@ bool IsStageController(const std::string& typeName) {
 std::string ProblemOf(const StageRecipe& recipe) {
     if (!recipe.controller.empty() && !IsStageController(recipe.controller))
         return "controller [" + recipe.controller + "] is no registered stage controller";
+    if (!recipe.stage.empty() && recipe.controller.empty()) return "a stage template needs the controller it carries";
     if (!(recipe.ground.size.x > 0.0f && recipe.ground.size.y > 0.0f)) return "ground size is not positive";
     if (!Ordered(recipe.spawnArea.min, recipe.spawnArea.max)) return "spawn area min is above its max";
     if (recipe.spawnArea.spacing < 0.0f) return "spawn spacing is negative";
@@ -354,12 +356,16 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
 
     // Last, so that the targets have joined the target registry before the stage
     // controller's set-up counts them (first frames run in creation order).
-    objects.push_back({{"name", "Stage"},
-                       {"components",
-                        nlohmann::json::array({{{"type", recipe.controller},
-                                                {"RangeZoom", {{"min", recipe.zoom.x}, {"max", recipe.zoom.y}}},
-                                                {"vCameraAnglaLimitX", {recipe.pitchLimits.x, recipe.pitchLimits.y}},
-                                                {"m_boundary", {{"ref", "boundary"}}}}})}});
+    nlohmann::json controller = {{"RangeZoom", {{"min", recipe.zoom.x}, {"max", recipe.zoom.y}}},
+                                 {"vCameraAnglaLimitX", {recipe.pitchLimits.x, recipe.pitchLimits.y}},
+                                 {"m_boundary", {{"ref", "boundary"}}}};
+    if (!recipe.stage.empty()) {
+        objects.push_back({{"template", recipe.stage},
+                           {"overrides", {{"name", "Stage"}, {"components", {{recipe.controller, std::move(controller)}}}}}});
+    } else {
+        controller["type"] = recipe.controller;
+        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({std::move(controller)})}});
+    }
 
     return {{"objects", std::move(objects)}};
 }

@@ -18,7 +18,10 @@
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),
-//                     last, so that its set-up finds the targets registered
+//                     last, so that its set-up finds the targets registered; an
+//                     instance of the recipe's stage template when it names one (a
+//                     minigame: the controller with its switches, and the game's own
+//                     targets below it)
 // Positions come from a seed taken from the scene name (case-insensitively), so a
 // scene comes out the same on every load and every run.
 
@@ -73,6 +76,9 @@ public:
     std::string name;
     // The component type of the "Stage" object; "" for none.
     std::string controller;
+    // A template whose root is the "Stage" object, carrying the controller of that
+    // type and the level's own objects below it; "" for a plain controller.
+    std::string stage;
     // Targets of the kinds that do not take them from the level table: the counts of
     // the levels by number (a tournament or hard level beyond the list does not
     // exist); the camp has one.

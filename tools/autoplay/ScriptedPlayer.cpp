@@ -9,6 +9,7 @@
 #include "meta/economy/ItemBehaviour.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "modes/minigames/targetboard/TargetBoard.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
@@ -34,6 +35,7 @@
 #include "stage/targets/TargetBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -206,11 +208,22 @@ bool ScriptedPlayer::OnStrike() {
     return true;
 }
 
+bool ScriptedPlayer::Worth(TargetBehaviour& aimed) {
+    // What scores: a live target with points (a minigame's bomb has none) out on the
+    // field, where the aim can reach (a board waiting behind the range is not).
+    if (!aimed.IsLife() || !aimed.IsActive() || aimed.Score <= 0) return false;
+    const auto* field = dynamic_cast<const BoxCollider*>(StageBehaviour::Boundary());
+    if (!field) return true;
+    const Vector3 local = field->transform().InverseTransformPoint(AimPoint(aimed)) - field->center.get();
+    const Vector3 half = field->size.get() * 0.5f;
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
+}
+
 TargetBehaviour* ScriptedPlayer::ChooseTarget() {
     std::vector<TargetBehaviour*> live;
     for (const Ref<TargetBehaviour>& each : TargetBehaviour::Targets)
-        if (TargetBehaviour* one = each.Get(); one && one->IsLife() && one->IsActive() &&
-            std::find(given.begin(), given.end(), each) == given.end())
+        if (TargetBehaviour* one = each.Get();
+            one && Worth(*one) && std::find(given.begin(), given.end(), each) == given.end())
             live.push_back(one);
     if (live.empty()) return nullptr;
     return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
@@ -225,13 +238,17 @@ bool ScriptedPlayer::OnTarget() {
     if (!CentreRay::Cast(*snipe, hit)) return false;
     const Collider* collider = hit.collider.Get();
     TargetBehaviour* aimed = collider ? collider->GetComponentInParent<TargetBehaviour>() : nullptr;
-    return aimed && aimed->IsLife();
+    if (!aimed || !Worth(*aimed)) return false;
+    // A board scores only on its rings, not on its frame.
+    if (dynamic_cast<Minigame::TargetBoard::TargetBoard*>(aimed))
+        return collider->GetComponent<Minigame::TargetBoard::TargetBoardScoreRange>() != nullptr;
+    return true;
 }
 
 void ScriptedPlayer::Aim(StageBehaviour&) {
     const double now = Time::timeAsDouble;
     TargetBehaviour* aimed = target.Get();
-    if (!aimed || !aimed->IsLife()) aimed = nullptr;
+    if (!aimed || !Worth(*aimed)) aimed = nullptr;
 
     if (!fingerDown) {
         phase = Phase::Level;

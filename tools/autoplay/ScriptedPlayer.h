@@ -1,8 +1,9 @@
 #pragma once
 // A scripted player: looks at the running game once a frame and plays it through
-// touches on the screen, as a person would. On a level it presses on a live target
-// (the press lands on the HUD's shoot-start area and opens the scope), drags until the
-// crosshair lies on a target and lifts to fire; on the reward view it presses the
+// touches on the screen, as a person would. On a level, a minigame too, it presses on
+// a live target that scores (the press lands on the HUD's shoot-start area and opens
+// the scope), drags until the crosshair lies on such a target and lifts to fire, until
+// the level is won; on the reward view it presses the
 // continue button, in the camp the exit button, on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
@@ -78,6 +79,8 @@ private:
     [[nodiscard]] static bool OnButton(Vector2 point);
     void Progress();
     [[nodiscard]] TargetBehaviour* ChooseTarget();
+    // Whether shooting the target scores.
+    [[nodiscard]] static bool Worth(TargetBehaviour& aimed);
     [[nodiscard]] static bool OnTarget();
     [[nodiscard]] static Vector2 ScreenOf(Vector3 world);
     [[nodiscard]] static Vector3 AimPoint(TargetBehaviour& aimed);

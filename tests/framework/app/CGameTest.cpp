@@ -31,7 +31,7 @@ TEST_F(CGameTest, TheLevelKindFollowsTheStageController) {
         {"challenge", [](GameObject& o) { o.AddComponent<ChallengeStage>(); }, false, true, false, false, false, false, true, false},
         {"tournament", [](GameObject& o) { o.AddComponent<TournamentBehaviour>(); }, false, false, true, false, false, false, false, false},
         {"hard level", [](GameObject& o) { o.AddComponent<HardLevelBehaviour>(); }, false, false, false, true, false, true, true, true},
-        {"the game's minigame stage", [](GameObject& o) { o.AddComponent<MinigameStageBehaviour>(); }, true, false, false, false, false, false, false, false},
+        {"the game's minigame stage", [](GameObject& o) { o.AddComponent<Minigame::MinigameStageBehaviour>(); }, true, false, false, false, false, false, false, false},
         {"the game's challenge, also a boss level", [](GameObject& o) { o.AddComponent<ChallengeBehaviour>(); }, false, true, false, false, false, false, true, false},
     };
     for (const Row& row : rows) {

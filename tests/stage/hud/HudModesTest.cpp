@@ -42,7 +42,8 @@ TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
     };
     const Row rows[] = {
         {"normal", "Stage06", false, false, false, true, true, true, true, true, true, false, true, false, false},
-        {"minigame", "", false, false, false, true, true, true, true, true, true, false, true, true, false},
+        // A minigame's own start hides the menu (status and gold), the roulette and the return.
+        {"minigame", "", false, false, false, false, true, false, true, true, false, false, true, true, false},
         {"challenge", "Challenge01", false, true, true, false, false, false, false, false, false, true, false, false, true},
         {"tournament", "Tournament01", false, false, false, true, true, true, true, true, true, false, true, false, false},
         {"hard level", "HardLevel01", false, false, false, true, true, true, true, true, true, false, true, false, false},
@@ -91,8 +92,9 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
         int stage;
         bool fromThird;   // shop, camp, daily mission, roulette
         bool challenge;
+        bool minigame;    // its start hides the daily missions and the roulette again
     };
-    const Row rows[] = {{2, false, false}, {3, true, false}, {5, true, false}, {6, true, true}};
+    const Row rows[] = {{2, false, false, false}, {3, true, false, false}, {5, true, false, true}, {6, true, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << row.stage);
         game->Restart();
@@ -108,8 +110,8 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
 
         EXPECT_EQ(Shown(&HUD::m_shop), row.fromThird);
         EXPECT_EQ(Shown(&HUD::m_camp), row.fromThird);
-        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird);
-        EXPECT_EQ(Shown(&HUD::m_roulette), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird && !row.minigame);
+        EXPECT_EQ(Shown(&HUD::m_roulette), row.fromThird && !row.minigame);
         EXPECT_EQ(Shown(&HUD::m_challenge), row.challenge);
     }
 }

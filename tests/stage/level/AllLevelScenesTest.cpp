@@ -68,7 +68,7 @@ void ExpectController(const Scene& scene, StageSceneKind kind) {
     EXPECT_EQ(controller->IsChallenge(), kind == StageSceneKind::Challenge);
     switch (kind) {
         case StageSceneKind::StageRow: EXPECT_EQ(typeid(*controller), typeid(StageBehaviour)); break;
-        case StageSceneKind::Minigame: EXPECT_NE(dynamic_cast<MinigameStageBehaviour*>(controller), nullptr); break;
+        case StageSceneKind::Minigame: EXPECT_NE(dynamic_cast<Minigame::MinigameStageBehaviour*>(controller), nullptr); break;
         case StageSceneKind::Challenge: EXPECT_NE(dynamic_cast<ChallengeBehaviour*>(controller), nullptr); break;
         case StageSceneKind::Tournament: EXPECT_NE(dynamic_cast<TournamentBehaviour*>(controller), nullptr); break;
         case StageSceneKind::HardLevel: EXPECT_NE(dynamic_cast<HardLevelBehaviour*>(controller), nullptr); break;

@@ -80,8 +80,8 @@ TEST_F(StageSceneGeneratorTest, EachKindGetsItsControllerAndItsNumberOfSpawnPoin
         {Stage::SceneNameOf(2, 1), "StageBehaviour", 2},
         {Stage::SceneNameOf(2, 29), "StageBehaviour", 10},
         {Stage::SceneNameOf(3, 24), "StageBehaviour", 17},
-        {"Mini_Shrink01", "MinigameStageBehaviour", 0},
-        {"Mini_DanceBalloon01", "MinigameStageBehaviour", 0},
+        {"Mini_Shrink01", "Minigame.Shrink.ShrinkStageBehaviour", 0},
+        {"Mini_DanceBalloon01", "Minigame.MinigameStageBehaviour", 0},
         {"Challenge03", "ChallengeBehaviour", 1},
         {"Challenge05", "ChallengeBehaviour", 0},
         {"Challenge12", "ChallengeBehaviour", 3},
@@ -95,7 +95,18 @@ TEST_F(StageSceneGeneratorTest, EachKindGetsItsControllerAndItsNumberOfSpawnPoin
         SCOPED_TRACE(row.name);
         const nlohmann::json scene = Generated(row.name);
         const nlohmann::json* stage = Root(scene, "Stage");
-        if (*row.controller) {
+        if (*row.controller && !stage) {
+            // A minigame's controller comes with its template, which the generator
+            // places under the name "Stage" with the stage's zoom, limits and boundary.
+            const nlohmann::json* instance = nullptr;
+            for (const nlohmann::json& object : scene["objects"])
+                if (object.contains("template")) instance = &object;
+            ASSERT_NE(instance, nullptr);
+            EXPECT_EQ((*instance)["overrides"]["name"], "Stage");
+            const nlohmann::json& fields = (*instance)["overrides"]["components"][row.controller];
+            EXPECT_EQ(fields["m_boundary"], nlohmann::json({{"ref", "boundary"}}));
+            EXPECT_TRUE(fields.contains("RangeZoom"));
+        } else if (*row.controller) {
             ASSERT_NE(stage, nullptr);
             ASSERT_EQ((*stage)["components"].size(), 1u);
             EXPECT_EQ((*stage)["components"][0]["type"], row.controller);

@@ -142,6 +142,41 @@ TEST_P(AutoplayFurtherOn, PlaysEveryLevelToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Stored, AutoplayFurtherOn, testing::ValuesIn(furtherStarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every minigame kind, started at its level, is played to its end and won: the player
+// shoots what scores, and the reward pays the score.
+struct MinigameStart {
+    const char* scene;
+    int stage;
+};
+void PrintTo(const MinigameStart& start, std::ostream* out) { *out << start.scene; }
+const MinigameStart minigameStarts[] = {{"Mini_Shrink01", 5},        {"Mini_TargetBoard01", 10},
+                                        {"Mini_Mole01", 15},         {"Mini_ConveyorBelt01", 20},
+                                        {"Mini_Roulette01", 25},     {"Mini_DanceBalloon01", 30}};
+
+class AutoplayMinigame : public testing::TestWithParam<MinigameStart> {};
+
+TEST_P(AutoplayMinigame, ShootsWhatScoresUntilTheLevelIsWon) {
+    const MinigameStart& start = GetParam();
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+    PlayerPrefs::SetInt("StageIndex", start.stage - 1);
+    PlayerPrefs::Close();
+    const ToolRun run = Autoplay("--levels 1 --trace --data " + data.path);
+    ASSERT_EQ(run.code, 0) << testing::PrintToString(run.lines);
+    EXPECT_THAT(run.lines, testing::Contains("trace: level-load " + std::string(start.scene)));
+    const std::vector<std::string> clears = run.Starting("trace: level-clear ");
+    ASSERT_EQ(clears.size(), 1u) << testing::PrintToString(run.lines);
+    EXPECT_TRUE(clears.front().starts_with("trace: level-clear " + std::to_string(start.stage) + " gold="))
+        << clears.front();
+    EXPECT_GT(GoldOf(clears.front()), 0) << "the score is the reward";
+    EXPECT_TRUE(run.Starting("trace: level-failed").empty());
+    EXPECT_FALSE(run.Starting("trace: shot hit=").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, AutoplayMinigame, testing::ValuesIn(minigameStarts),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
 // The same seed plays the same game: two runs on fresh stores trace the same lines,
 // shot by shot.
 TEST(AutoplayTest, TheSameSeedPlaysTheSameGame) {

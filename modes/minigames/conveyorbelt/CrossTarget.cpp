@@ -1,0 +1,5 @@
+#include "modes/minigames/conveyorbelt/CrossTarget.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CrossTarget, TargetBehaviour);

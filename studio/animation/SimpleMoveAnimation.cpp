@@ -3,19 +3,17 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Transform.h"
+#include "studio/animation/RunSpan.h"
 
 #include <utility>
 
 ::Routine SimpleMoveAnimation::AnimateRoutine(bool reverse, std::function<void()> endAction) {
     if (!trans) co_return;
     const Vector3 base = MoveToInitPos ? trans->localPosition - DeltaPos : Vector3(trans->localPosition);
-    fromPos = base;
-    toPos = base + DeltaPos;
-    curDeltaPos = DeltaPos;
-    if (reverse) {
-        std::swap(fromPos, toPos);
-        curDeltaPos = -DeltaPos;
-    }
+    const RunSpan<Vector3> span = RunSpan<Vector3>::Of(base, DeltaPos, reverse);
+    fromPos = span.from;
+    toPos = span.to;
+    curDeltaPos = span.step;
     trans->localPosition = fromPos;
     if (DelayTime != 0.0f) {
         const bool hide = HideUntilDelay && !reverse;

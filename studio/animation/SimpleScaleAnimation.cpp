@@ -2,18 +2,17 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
+#include "studio/animation/RunSpan.h"
 
 #include <utility>
 
 ::Routine SimpleScaleAnimation::AnimateRoutine(bool reverse, std::function<void()> endAction) {
     if (!trans) co_return;
-    Vector3 step = DeltaScale;
-    Vector3 from = ScaleToInitScale ? trans->localScale - DeltaScale : Vector3(trans->localScale);
-    Vector3 to = from + DeltaScale;
-    if (reverse) {
-        std::swap(from, to);
-        step = -DeltaScale;
-    }
+    const Vector3 base = ScaleToInitScale ? trans->localScale - DeltaScale : Vector3(trans->localScale);
+    const RunSpan<Vector3> span = RunSpan<Vector3>::Of(base, DeltaScale, reverse);
+    const Vector3 from = span.from;
+    const Vector3 to = span.to;
+    const Vector3 step = span.step;
     if (DelayTime != 0.0f) {
         if (HideUntilDelay && !reverse) trans->localScale = Vector3(0.0f);
         if (UseRealTime) co_await WaitForSecondsRealtime{DelayTime};

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "studio/animation/RunSpan.h"
 
 #include <cmath>
 #include <utility>
@@ -43,13 +44,10 @@ void UIMoveAnimation::StartAnimationWithAdditionalCurve(bool xAxis, AnimationCur
 
 ::Routine UIMoveAnimation::AnimateRoutine(bool reverse, bool fromCurState, std::function<void()> endAction) {
     if (!rectTrans) co_return;
-    Vector2 from = BasePos();
-    Vector2 to = from + deltaPos;
-    Vector2 step = deltaPos;
-    if (reverse) {
-        std::swap(from, to);
-        step = -deltaPos;
-    }
+    const RunSpan<Vector2> span = RunSpan<Vector2>::Of(BasePos(), deltaPos, reverse);
+    Vector2 from = span.from;
+    const Vector2 to = span.to;
+    const Vector2 step = span.step;
     if (fromCurState) from = rectTrans->anchoredPosition();
     rectTrans->SetAnchoredPosition(from);
     if (delayTime != 0.0f) {

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "studio/animation/RunSpan.h"
 
 #include <glm/geometric.hpp>
 #include <utility>
@@ -39,13 +40,11 @@ bool UIScaleAnimation::CheckInitState() {
 
 ::Routine UIScaleAnimation::AnimateRoutine(bool reverse, bool fromCurState, std::function<void()> endAction) {
     if (!rectTrans) co_return;
-    Vector3 from = scaleToInitScale ? initScale - deltaScale : initScale;
-    Vector3 to = from + deltaScale;
-    Vector3 step = deltaScale;
-    if (reverse) {
-        std::swap(from, to);
-        step = -deltaScale;
-    }
+    const Vector3 base = scaleToInitScale ? initScale - deltaScale : initScale;
+    const RunSpan<Vector3> span = RunSpan<Vector3>::Of(base, deltaScale, reverse);
+    Vector3 from = span.from;
+    const Vector3 to = span.to;
+    const Vector3 step = span.step;
     if (fromCurState) from = rectTrans->localScale;
     if (delayTime != 0.0f) {
         if (hideUntilDelay && !reverse) rectTrans->localScale = Vector3(0.0f);

@@ -1,24 +1,15 @@
 #pragma once
 // The starter template's title screen: its first button starts the game.
 
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
-#include "studio/ui/BaseScreen.h"
+#include "studio/template/TemplateScreen.h"
 
-class Button;
-
-class TitleScreen : public BaseScreen {
+class TitleScreen : public TemplateScreen {
 public:
     Event<> StartAction;   // run by the button's click
 
-    void Init() override {}
-    // Activates the screen (no ShowAction).
-    void Show() override;
-    void OnClickBackButton() override {}
-
 protected:
-    void OnCreated() override;
+    void OnCreated() override { startButton = WireFirstButton(StartAction); }
 
 private:
-    Ref<Button> startButton;   // the first button among the children; may be empty
+    Ref<Button> startButton;   // may be empty
 };

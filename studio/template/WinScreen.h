@@ -1,24 +1,15 @@
 #pragma once
-// The starter template's win screen: its first button goes on to the title.
+// The starter template's win screen: its first button goes back to the title.
 
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
-#include "studio/ui/BaseScreen.h"
+#include "studio/template/TemplateScreen.h"
 
-class Button;
-
-class WinScreen : public BaseScreen {
+class WinScreen : public TemplateScreen {
 public:
     Event<> NextButtonAction;   // run by the button's click
 
-    void Init() override {}
-    // Activates the screen (no ShowAction).
-    void Show() override;
-    void OnClickBackButton() override {}
-
 protected:
-    void OnCreated() override;
+    void OnCreated() override { nextButton = WireFirstButton(NextButtonAction); }
 
 private:
-    Ref<Button> nextButton;   // the first button among the children; may be empty
+    Ref<Button> nextButton;   // may be empty
 };

@@ -7,6 +7,10 @@
 // revive). It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
+// In the studio's starter-template scene it presses start, wins two rounds and loses
+// the third, over and over, and traces each round when it presses next:
+//   trace: template-win <level number stored>
+//   trace: template-fail <level number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
 
 #include "platform/core/Geometry.h"
@@ -20,6 +24,7 @@
 #include <vector>
 
 class GameObject;
+class MainScene;
 class StageBehaviour;
 class TargetBehaviour;
 
@@ -60,6 +65,7 @@ private:
     void OnReward();
     void OnCamp();
     void OnFailed();
+    void OnTemplate(MainScene& scene);
     // True once the screen (a view, a button) has been in sight for a moment.
     bool Looked(GameObject& screen);
     void LetGo();
@@ -81,6 +87,7 @@ private:
     Ref<GameObject> pressed;          // the last button pressed, not pressed twice
     Ref<GameObject> seen;             // the screen in sight since seenAt
     Ref<GameObject> failedView;       // the failure view already counted
+    Ref<MainScene> templateScene;     // the starter template being played, found once
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;

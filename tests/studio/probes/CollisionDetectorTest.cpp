@@ -12,6 +12,16 @@ namespace {
 
 constexpr int probeLayer = 9;
 
+// Receives the detector's calls as content binds them.
+class DetectRecorder : public Behaviour {
+public:
+    void Seen(Object* found) { seen.push_back(found ? found->GetName() : "null"); }
+    void Empty() { seen.push_back("empty"); }
+    std::vector<std::string> seen;
+};
+REGISTER_UI_OPERATION(DetectRecorder, Seen);
+REGISTER_UI_OPERATION(DetectRecorder, Empty);
+
 class CollisionDetectorTest : public EngineTest {
 protected:
     // A detector at the origin: a 2 x 2 x 2 box (or a sphere), on the probe layer.
@@ -152,6 +162,20 @@ TEST_F(CollisionDetectorTest, ListenerNumbersCountCallsBoundInContentAndHandlers
     EXPECT_EQ(CollisionDetector::GetListenerNumber(detector.OnDetectNothing), 1);
     Crate("Inside", Vector3(0.0f));
     EXPECT_EQ(Frame(), Names{"Inside"}) << "a call whose target is gone does nothing";
+}
+
+TEST_F(CollisionDetectorTest, CallsBoundInContentReceiveTheFoundObject) {
+    CollisionDetector& detector = Detector();
+    DetectRecorder& recorder = GameObject::Create("Recorder").AddComponent<DetectRecorder>();
+    detector.OnDetectCollision.calls.push_back(UiCall{.target = Ref<Object>(&recorder), .method = "Seen", .argument = {}});
+    detector.OnDetectNothing.calls.push_back(UiCall{.target = Ref<Object>(&recorder), .method = "Empty", .argument = {}});
+    game->RunFrames(1);
+    GameObject& crate = Crate("Crate", Vector3(0.0f));
+    game->RunFrames(2);
+    crate.transform().localPosition = Vector3(9.0f, 0.0f, 0.0f);
+    game->RunFrames(1);
+    EXPECT_EQ(recorder.seen, (Names{"empty", "Crate", "Crate", "empty"}));
+    EXPECT_FALSE(detector.OnDetectCollision.calls[0].argument) << "the argument is not kept";
 }
 
 }  // namespace

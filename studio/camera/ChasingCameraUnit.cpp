@@ -43,9 +43,13 @@ void ChasingCameraUnit::Init(Vector3 pos) {
 
 void ChasingCameraUnit::LateTick() {
     if (!pivot) return;
-    pivot->localPosition = Vector3(0.0f, height, 0.0f);
-    pivot->SetLocalEulerAngles(angles);
-    if (camTrans) camTrans->localPosition = shakeValue + offset + Vector3(0.0f, 0.0f, -length);
+    // Only what changed is written, so a rig at rest moves nothing in the scene.
+    const Vector3 pivotPosition(0.0f, height, 0.0f);
+    if (pivot->localPosition != pivotPosition) pivot->localPosition = pivotPosition;
+    const Quaternion pivotRotation = Rotation::Euler(angles);
+    if (pivot->localRotation != pivotRotation) pivot->localRotation = pivotRotation;
+    const Vector3 cameraPosition = shakeValue + offset + Vector3(0.0f, 0.0f, -length);
+    if (camTrans && camTrans->localPosition != cameraPosition) camTrans->localPosition = cameraPosition;
     if (target) ChangePosition(target->position() + offsetFromTarget);
 }
 
@@ -54,7 +58,7 @@ void ChasingCameraUnit::ChangePosition(Vector3 position) {
     const auto axes = static_cast<int32_t>(chaseAxis);
     for (int axis = 0; axis < 3; ++axis)
         if (axes & (1 << axis)) newPos[axis] = position[axis];
-    trans->SetPosition(newPos);
+    if (newPos != trans->position()) trans->SetPosition(newPos);
 }
 
 bool ChasingCameraUnit::IndexInRange(uint16_t index) const {

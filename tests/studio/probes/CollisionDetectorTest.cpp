@@ -59,6 +59,8 @@ protected:
 
 using Names = std::vector<std::string>;
 
+std::string CrateName(int i) { return std::string(1, static_cast<char>('A' + i)); }
+
 TEST_F(CollisionDetectorTest, EachColliderInsideIsReportedEveryFrameAndAnEmptyFrameSaysNothing) {
     CollisionDetector& detector = Detector();
     GameObject& a = Crate("A", Vector3(5.0f, 0.0f, 0.0f));
@@ -92,9 +94,9 @@ TEST_F(CollisionDetectorTest, AFrameReportsAtMostResultLengthColliders) {
     for (const Row& row : {Row{"BelowTheCrowd", 5, 5}, Row{"JustEnough", 7, 7}, Row{"Roomy", 8, 7}}) {
         SCOPED_TRACE(row.name);
         Detector(CollisionDetectorShape::Box, row.capacity);
-        for (int i = 0; i < 7; ++i) Crate("C" + std::to_string(i), Vector3(-0.6f + 0.2f * i, 0.0f, 0.0f));
+        for (int i = 0; i < 7; ++i) Crate(CrateName(i), Vector3(-0.6f + 0.2f * i, 0.0f, 0.0f));
         EXPECT_EQ(Frame().size(), row.reported);
-        for (int i = 0; i < 7; ++i) Object::DestroyImmediate(GameObject::Find("C" + std::to_string(i)));
+        for (int i = 0; i < 7; ++i) Object::DestroyImmediate(GameObject::Find(CrateName(i)));
         Object::DestroyImmediate(GameObject::Find("Detector"));
     }
 }

@@ -19,7 +19,7 @@ TEST_F(GoalFlagTest, TouchBlowsTheFlagApartAndInitPutsEveryPieceBackAtRest) {
     blocksRoot.transform().SetParent(&flag.transform(), false);
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 3; ++i) {
-        GameObject& block = GameObject::Create("Block" + std::to_string(i));
+        GameObject& block = GameObject::Create(std::string(1, static_cast<char>('A' + i)));
         block.transform().SetParent(&blocksRoot.transform(), false);
         block.transform().localPosition = Vector3(-1.0f + i, 2.0f, 0.0f);
         block.AddComponent<BoxCollider>().size = Vector3(0.5f);

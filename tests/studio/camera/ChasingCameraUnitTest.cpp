@@ -1,5 +1,6 @@
 #include "studio/camera/ChasingCameraUnit.h"
 
+#include "platform/core/Tracked.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
@@ -167,6 +168,20 @@ TEST_F(ChasingCameraUnitTest, BadIndicesAndNamesAreLoggedAndChangeNothing) {
     game->RunFrames(2);
     EXPECT_EQ(unit.Height(), 6.0f);
     EXPECT_EQ(unit.Length(), 30.0f);
+}
+
+TEST_F(ChasingCameraUnitTest, ARigAtRestOnAStillTargetChangesNothingInTheScene) {
+    ChasingCameraUnit& unit = Rig();
+    GameObject& target = GameObject::Create("Target");
+    target.transform().localPosition = Vector3(3.0f, 0.0f, 1.0f);
+    unit.Target(&target.transform());
+    game->RunFrames(2);
+    const uint64_t settled = SceneChanges::Count();
+    game->RunFrames(5);
+    EXPECT_EQ(SceneChanges::Count(), settled);
+    target.transform().localPosition = Vector3(4.0f, 0.0f, 1.0f);
+    game->RunFrames(1);
+    EXPECT_EQ(unit.transform().position(), Vector3(4.0f, 0.0f, 1.0f)) << "and still follows a move";
 }
 
 }  // namespace

@@ -33,6 +33,13 @@
 #include "stage/powerups/ViewBombard.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
+#include "studio/template/FailScreen.h"
+#include "studio/template/MainScene.h"
+#include "studio/template/MainUI.h"
+#include "studio/template/PlayScreen.h"
+#include "studio/template/PlayerPrefsManager.h"
+#include "studio/template/TitleScreen.h"
+#include "studio/template/WinScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +118,10 @@ void ScriptedPlayer::Think() {
         return;   // the next level is taken up from the next frame on
     }
 
+    if (PlayerPrefsManager::Instance) {
+        if (!templateScene) templateScene = GameObject::FindObjectOfType<MainScene>();
+        if (templateScene) return OnTemplate(*templateScene);
+    }
     if (ViewFailed::Is()) return OnFailed();
     if (ViewRewardLegacy::Is()) return OnReward();
     if (CGame::IsCamp() && !current) return OnCamp();
@@ -372,6 +383,38 @@ bool ScriptedPlayer::OnButton(Vector2 point) {
     const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(point);
     const GameObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
     return front && front->GetComponentInParent<Selectable>();
+}
+
+void ScriptedPlayer::OnTemplate(MainScene& scene) {
+    if (!scene.ui) return;
+    const Legacy::MainUI& ui = *scene.ui;
+    auto shown = [](const BaseScreen* screen) { return screen && screen->gameObject().activeInHierarchy(); };
+    auto button = [](const BaseScreen& screen, const char* name) -> GameObject* {
+        Transform* found = screen.transform().Find(name);
+        return found ? &found->gameObject() : nullptr;
+    };
+    const BaseScreen* screen = nullptr;
+    const char* choice = nullptr;
+    if (shown(ui.TitleScreen())) {
+        screen = ui.TitleScreen();
+        choice = "StartButton";
+    } else if (shown(ui.PlayScreen())) {
+        screen = ui.PlayScreen();
+        choice = Played() % 3 == 2 ? "LoseButton" : "WinButton";
+    } else if (shown(ui.WinScreen()) || shown(ui.FailScreen())) {
+        screen = shown(ui.WinScreen()) ? static_cast<const BaseScreen*>(ui.WinScreen()) : ui.FailScreen();
+        choice = "NextButton";
+    }
+    if (!screen || !Looked(screen->gameObject())) return;
+    GameObject* target = button(*screen, choice);
+    if (!target || !Press(*target)) return;
+    if (screen == ui.WinScreen()) {
+        ++cleared;
+        Trace::Line("template-win %d", PlayerPrefsManager::LevelNum());
+    } else if (screen == ui.FailScreen()) {
+        ++failed;
+        Trace::Line("template-fail %d", scene.levelNum);
+    }
 }
 
 bool ScriptedPlayer::Press(GameObject& button) {

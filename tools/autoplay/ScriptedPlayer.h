@@ -11,6 +11,10 @@
 // has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
+// In the studio's starter-template scene it presses start, wins two rounds and loses
+// the third, over and over, and traces each round when it presses next:
+//   trace: template-win <level number stored>
+//   trace: template-fail <level number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
 
 #include "platform/core/Geometry.h"
@@ -24,6 +28,7 @@
 #include <vector>
 
 class GameObject;
+class MainScene;
 class StageBehaviour;
 class TargetBehaviour;
 
@@ -70,6 +75,7 @@ private:
     // A hard level's intro: its start button (without a video where it offers one).
     void OnHardLevelIntro(GameObject& intro);
     void OnFailed();
+    void OnTemplate(MainScene& scene);
     // True once the screen (a view, a button) has been in sight for a moment.
     bool Looked(GameObject& screen);
     void LetGo();
@@ -93,6 +99,7 @@ private:
     Ref<GameObject> pressed;          // the last button pressed, not pressed twice
     Ref<GameObject> seen;             // the screen in sight since seenAt
     Ref<GameObject> failedView;       // the failure view already counted
+    Ref<MainScene> templateScene;     // the starter template being played, found once
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;

@@ -1,12 +1,14 @@
 // autoplay: the game headless, played by the scripted player.
-//   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR]
-// Plays N levels from the stored level and quits once the last one's outcome is
+//   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME]
+// Plays N levels (of the scene NAME instead of the first scene of the build list when
+// given: the starter template's rounds) from the stored level and quits once the last one's outcome is
 // final. Exits with 1 when the player makes no progress for a long while (a level it
 // cannot play), 2 on wrong arguments.
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
+#include "platform/scene/SceneManager.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 
 #include <cstdio>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const char* usage = "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR]";
+const char* usage = "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME]";
 // Game seconds without a shot, a level or a pressed button before the run gives up.
 constexpr double kStuckSeconds = 120.0;
 
@@ -30,8 +32,14 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     std::vector<std::string> rest;
     int levels = -1;
+    std::string scene;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--scene") {
+            if (i + 1 >= argc || *argv[i + 1] == '\0') return Fail("--scene needs a scene name");
+            scene = argv[++i];
+            continue;
+        }
         if (argument != "--levels") {
             rest.push_back(argument);
             continue;
@@ -54,7 +62,11 @@ int main(int argc, char** argv) {
     ScriptedInput touches;
     input.Attach(touches);
     ScriptedPlayer player(touches, options->seed);
-    if (!engine.LoadFirstScene()) return 1;
+    if (scene.empty()) {
+        if (!engine.LoadFirstScene()) return 1;
+    } else {
+        SceneManager::LoadScene(scene);
+    }
     int code = 0;
     while (!(player.Played() >= levels && player.Settled()) && !Application::IsQuitRequested()) {
         if (player.IdleSeconds() > kStuckSeconds) {

@@ -1,0 +1,3 @@
+#include "studio/services/SoundManager.h"
+
+void SoundManager::PlayButtonSound() {}

@@ -1,0 +1,5 @@
+#include "studio/template/FailScreen.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(FailScreen, TemplateScreen);

@@ -12,6 +12,7 @@
 #include "meta/shop/ViewCombatUpgrade.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,7 @@ void OfflineReward::ON(int gold) {
     ::Transform* root = MainUI::Create("OfflineReward");
     OfflineReward* view = root ? root->GetComponent<OfflineReward>() : nullptr;
     if (view) view->Initialize(gold);
+    Trace::Line("offline-offer gold=%d", gold);
 }
 
 void OfflineReward::OFF() {
@@ -71,6 +73,7 @@ void OfflineReward::Initialize(int value) {
 
 void OfflineReward::Pay(int gold, const RectTransform* from) {
     Gold::Take(from ? from->position() : transform().position(), gold);
+    Trace::Line("offline-take gold=%d", gold);
     nValue = 0;
     Refresh();
     Next();

@@ -18,6 +18,7 @@
 #include "meta/shop/ViewCombatUpgrade.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -109,6 +110,7 @@ void RouletteReward::Roll(bool compulsion) {
         angles.z = Random::Range(0.0f, 360.0f);
         wheel->SetLocalEulerAngles(angles);
     }
+    Trace::Line("roulette-spin %s", compulsion ? "video" : "free");
     fLerp = 1.0f;
     soundDelay = 0.0f;
     DailyMission::Complete(DAILY_MISSION::ROULETTE);
@@ -139,6 +141,7 @@ void RouletteReward::Stop() {
     GameObject* under = nullptr;
     if (pin) under = CanvasBehaviour::Pick(LibraryBase::CanvasToScreenPoint(MainUI::Canvas(), pin->position()));
     if (RouletteRewardSection* section = under ? under->GetComponentInParent<RouletteRewardSection>() : nullptr) {
+        Trace::Line("roulette-stop gold=%d", section->nGold);
         if (section->nGold <= 0) MessageQueue::ON(Callback(this, &RouletteReward::funcChellange), kChallengeDelay);
         else section->Take();
         section->Effect();

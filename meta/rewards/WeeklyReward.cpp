@@ -14,6 +14,7 @@
 #include "meta/shop/ViewCombatUpgrade.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -95,6 +96,7 @@ void WeeklyReward::OnCreated() {
 void WeeklyReward::OnBegin() {
     ViewBehaviour::OnBegin();
     const int days = DaysClaimed();
+    Trace::Line("weekly-open claimed=%d", days);
     if (IsAllowReward()) {
         for (const Ref<WeeklyRewardDaily>& each : Dailies) {
             WeeklyRewardDaily* day = each.Get();
@@ -132,6 +134,7 @@ void WeeklyReward::Claim(float multiple) {
     const RectTransform* from = multiple != 1.0f ? m_buttonAd.Get() : m_buttonClaim.Get();
     if (day->Take(from ? from->position() : transform().position(), multiple))
         MessageQueue::ON(Callback(&WeeklyReward::funcOFF), kCloseDelay);
+    Trace::Line("weekly-claim day=%d x%g", day->nDaily, static_cast<double>(multiple));
     Refresh();
     PlayerPrefs::SetInt(kDaysKey, DaysClaimed() + 1);
     day->Check();

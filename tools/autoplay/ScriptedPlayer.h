@@ -4,7 +4,9 @@
 // (the press lands on the HUD's shoot-start area and opens the scope), drags until the
 // crosshair lies on a target and lifts to fire; on the reward view it presses the
 // continue button, in the camp the exit button, on the failure view the skip (or the
-// revive). It counts the levels it has played and traces how each ended:
+// revive). Between levels it takes the free rewards it is offered (the offline gold,
+// the calendar's day, the roulette's free spin) and closes those views; it watches
+// their videos instead only when told to (WatchAds). It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
@@ -33,6 +35,9 @@ public:
     // Call once before each engine step.
     void Think();
 
+    // Takes the rewards' videos (doubled gold, extra spins) instead of declining them.
+    void WatchAds(bool option) { watchAds = option; }
+
     [[nodiscard]] int Cleared() const { return cleared; }
     [[nodiscard]] int Failed() const { return failed; }
     [[nodiscard]] int Played() const { return cleared + failed; }
@@ -60,6 +65,10 @@ private:
     void OnReward();
     void OnCamp();
     void OnFailed();
+    // The timed reward views over the game; false when none is open.
+    bool OnRewardViews();
+    // Presses the HUD's roulette button while it offers a free spin.
+    bool OnRouletteButton();
     // True once the screen (a view, a button) has been in sight for a moment.
     bool Looked(GameObject& screen);
     void LetGo();
@@ -98,4 +107,6 @@ private:
     double progressAt = 0.0;
     int cleared = 0;
     int failed = 0;
+    bool watchAds = false;
+    Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
 };

@@ -158,7 +158,8 @@ void StageBehaviour::OnBegin() {
     }
     HUD::Shop(C > 2);
     HUD::Camp(C > 2);
-    if (ABTest::DailyMission) HUD::DailyMission(C > 2, PlayerPrefs::GetInt("DailyMission.Alert") != 0);
+    // The entry to the daily missions stands behind its switch; the template shows it.
+    HUD::DailyMission(ABTest::DailyMission && C > 2, PlayerPrefs::GetInt("DailyMission.Alert") != 0);
     HUD::TargetInfo(false);
     HUD::Home(false);
     if (LossTimeController* lossTime = GameObject::FindObjectOfType<LossTimeController>()) lossTime->StageStart();

@@ -91,13 +91,14 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
         int stage;
         bool fromThird;   // shop, camp, daily mission, roulette
         bool challenge;
+        bool missions = true;   // the daily missions' switch: without it their entry never shows
     };
-    const Row rows[] = {{2, false, false}, {3, true, false}, {5, true, false}, {6, true, true}};
+    const Row rows[] = {{2, false, false}, {3, true, false}, {3, true, false, false}, {5, true, false}, {6, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << row.stage);
         game->Restart();
         ASSERT_TRUE(BootUntilMainUI(*game));
-        ABTest::DailyMission = true;
+        ABTest::DailyMission = row.missions;
         ABTest::Roulette = true;
         GameBehaviour::stageIndex = row.stage - 1;
         Stage::Initialize();
@@ -108,7 +109,7 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
 
         EXPECT_EQ(Shown(&HUD::m_shop), row.fromThird);
         EXPECT_EQ(Shown(&HUD::m_camp), row.fromThird);
-        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird);
+        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird && row.missions);
         EXPECT_EQ(Shown(&HUD::m_roulette), row.fromThird);
         EXPECT_EQ(Shown(&HUD::m_challenge), row.challenge);
     }

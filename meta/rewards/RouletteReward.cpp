@@ -60,7 +60,8 @@ void RouletteReward::ON() {
 }
 
 void RouletteReward::StampFirstStart() {
-    if (!PlayerPrefs::HasKey(kKey) || Platform::IsEditor())
+    // A stamp that cannot be read is taken as none (and logged once here).
+    if (!PlayerPrefs::HasKey(kKey) || Platform::IsEditor() || !DateStamp::Stored(kKey, "the first spin is free"))
         PlayerPrefs::SetString(kKey, DateStamp::Write(Clock::Now() - needsTime));
 }
 

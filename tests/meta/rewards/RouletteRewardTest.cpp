@@ -193,6 +193,10 @@ TEST_F(RouletteRewardTest, TheHudButtonShowsSpinAtFirstThenCountsDownAfterAFreeS
     copy.SetActive(true);
     game->RunFrames(2);
     EXPECT_EQ(PlayerPrefs::GetString("Roulette.Time"), DateStamp::Write(kTen - 300)) << "the first spin is free";
+    // A stamp that cannot be read is taken as none.
+    PlayerPrefs::SetString("Roulette.Time", "soon");
+    RouletteReward::StampFirstStart();
+    EXPECT_EQ(PlayerPrefs::GetString("Roulette.Time"), DateStamp::Write(kTen - 300));
     EXPECT_EQ(fresh->m_text->text, "SPIN!");
     EXPECT_TRUE(fresh->m_animation->enabled());
     EXPECT_FALSE(fresh->enabled());

@@ -7,6 +7,7 @@
 #include "framework/components/FrameworkBase.h"
 #include "framework/components/UserInterface.h"
 #include "framework/data/CAssets.h"
+#include "framework/data/DateStamp.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/services/ABTest.h"
@@ -57,32 +58,10 @@
 #include "studio/ui/LogoScreen.h"
 
 #include <ctime>
-#include <iomanip>
-#include <sstream>
 
 namespace {
 
 const bool reset = RunReset::Register([] { StageBehaviour::This.Reset(); });
-
-// The local date and time as stored under "DailyMission.Time"; read back by ReadStamp.
-constexpr const char* kStampFormat = "%Y-%m-%d %H:%M:%S";
-
-std::string WriteStamp(const std::tm& local) {
-    std::ostringstream text;
-    text << std::put_time(&local, kStampFormat);
-    return text.str();
-}
-
-std::optional<std::tm> ReadStamp(const std::string& text) {
-    std::tm local{};
-    std::istringstream in(text);
-    in >> std::get_time(&local, kStampFormat);
-    if (in.fail()) return std::nullopt;
-    // Normalise, which also fills in the day of the year.
-    local.tm_isdst = -1;
-    if (std::mktime(&local) == static_cast<std::time_t>(-1)) return std::nullopt;
-    return local;
-}
 
 // Tweens the hint circle to a scale, when the circle exists and carries a scale tween.
 void ScaleHintCircle(Vector3 scale, bool onlyWhenActive) {
@@ -117,17 +96,11 @@ void StageBehaviour::OnCreated() {
 }
 
 void StageBehaviour::DailyMissionCheck() {
-    const std::tm today = Clock::Local();
-    if (PlayerPrefs::HasKey("DailyMission.Time")) {
-        const std::string stored = PlayerPrefs::GetString("DailyMission.Time");
-        if (const std::optional<std::tm> stamp = ReadStamp(stored)) {
-            // Only the day of the year counts, as the missions always have.
-            if (stamp->tm_yday == today.tm_yday) return;
-        } else {
-            Log::Warning("DailyMission.Time \"%s\" is not a date; drawing new daily missions", stored.c_str());
-        }
-    }
-    PlayerPrefs::SetString("DailyMission.Time", WriteStamp(today));
+    const std::optional<std::time_t> stamp =
+        DateStamp::Stored("DailyMission.Time", "drawing new daily missions");
+    // Only the day of the year counts, as the missions always have.
+    if (stamp && DateStamp::DayOfYear(*stamp) == DateStamp::DayOfYear(Clock::Now())) return;
+    DateStamp::Stamp("DailyMission.Time");
     DailyMission::Reset();
 }
 
@@ -185,7 +158,8 @@ void StageBehaviour::OnBegin() {
     }
     HUD::Shop(C > 2);
     HUD::Camp(C > 2);
-    if (ABTest::DailyMission) HUD::DailyMission(C > 2, PlayerPrefs::GetInt("DailyMission.Alert") != 0);
+    // The entry to the daily missions stands behind its switch; the template shows it.
+    HUD::DailyMission(ABTest::DailyMission && C > 2, PlayerPrefs::GetInt("DailyMission.Alert") != 0);
     HUD::TargetInfo(false);
     HUD::Home(false);
     if (LossTimeController* lossTime = GameObject::FindObjectOfType<LossTimeController>()) lossTime->StageStart();

@@ -10,14 +10,20 @@
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
+#include "meta/rewards/ButtonRoulette.h"
+#include "meta/rewards/OfflineReward.h"
+#include "meta/rewards/RouletteReward.h"
+#include "meta/rewards/WeeklyReward.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -123,6 +129,7 @@ void ScriptedPlayer::Think() {
         if (templateScene) return OnTemplate(*templateScene);
     }
     if (ViewFailed::Is()) return OnFailed();
+    if (OnRewardViews()) return;
     if (ViewRewardLegacy::Is()) return OnReward();
     if (CGame::IsCamp() && !current) return OnCamp();
     if (current && phase != Phase::Continued) OnLevel(*current);
@@ -144,6 +151,7 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     if (level.Since() < 1.2f) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
     if (OnItems()) return;
+    if (!fingerDown && OnRouletteButton()) return;
     Aim(level);
 }
 
@@ -479,4 +487,44 @@ void ScriptedPlayer::OnFailed() {
     } else if (GameObject* revive = FindActiveChild(view, "Revive"); revive && Press(*revive)) {
         phase = Phase::Level;
     }
+}
+
+bool ScriptedPlayer::OnRewardViews() {
+    GameObject* view = nullptr;
+    if (OfflineReward::Is()) view = &OfflineReward::This->gameObject();
+    else if (WeeklyReward::Is()) view = &WeeklyReward::This->gameObject();
+    else if (RouletteReward::Is()) view = &RouletteReward::This->gameObject();
+    if (!view) return false;
+    LetGo();
+    // Nothing can be pressed while an advert covers the game.
+    if (PublisherSdk::IsShowingAd() || !Looked(*view)) return true;
+    if (RouletteReward* wheel = RouletteReward::Get()) {
+        // The wheel turns and pays; a moment to see the coins, then the next choice.
+        if (wheel->IsSpinning() || Time::timeAsDouble - buttonAt < 2.0 * kLookSeconds + 2.0) return true;
+        if (GameObject* roll = FindActiveChild(*view, "Roll"); roll && !wheel->isComplete && Press(*roll)) return true;
+        if (GameObject* ad = FindActiveChild(*view, "Ad"); watchAds && ad && spunView.Get() != view && Press(*ad)) {
+            spunView = view;
+            return true;
+        }
+        if (GameObject* close = FindActiveChild(*view, "Close")) Press(*close);
+        return true;
+    }
+    // One choice per view; a video that led nowhere leaves the plain choice after a while.
+    const bool waiting = pressed && pressed->transform().IsChildOf(view->transform());
+    if (waiting && Time::timeAsDouble - buttonAt < kChoiceSeconds) return true;
+    if (waiting) pressed.Reset();
+    // The offline gold and the calendar: the video doubles, the plain button takes.
+    GameObject* ad = watchAds && !waiting ? FindActiveChild(*view, "Ad") : nullptr;
+    if (ad && Press(*ad)) return true;
+    if (GameObject* take = FindActiveChild(*view, "Pick")) Press(*take);
+    else if (GameObject* claim = FindActiveChild(*view, "Claim")) Press(*claim);
+    return true;
+}
+
+bool ScriptedPlayer::OnRouletteButton() {
+    ButtonRoulette* button = HUD::This ? HUD::This->m_roulette->GetComponent<ButtonRoulette>() : nullptr;
+    if (!button || !button->gameObject().activeInHierarchy() || !button->m_text || button->m_text->text != "SPIN!")
+        return false;
+    if (!UserInterface::active) return false;
+    return Press(button->gameObject());
 }

@@ -7,8 +7,10 @@
 // continue button, in the camp the exit button, on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
-// strike's mark onto the live targets before confirming it. It counts the levels it
-// has played and traces how each ended:
+// strike's mark onto the live targets before confirming it. Between levels it takes
+// the free rewards it is offered (the offline gold, the calendar's day, the roulette's
+// free spin) and closes those views; it watches their videos instead only when told
+// to (WatchAds). It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
@@ -41,6 +43,9 @@ public:
     // Decides what to do this frame; the touches it makes are read at the next frame.
     // Call once before each engine step.
     void Think();
+
+    // Takes the rewards' videos (doubled gold, extra spins) instead of declining them.
+    void WatchAds(bool option) { watchAds = option; }
 
     [[nodiscard]] int Cleared() const { return cleared; }
     [[nodiscard]] int Failed() const { return failed; }
@@ -76,6 +81,10 @@ private:
     void OnHardLevelIntro(GameObject& intro);
     void OnFailed();
     void OnTemplate(MainScene& scene);
+    // The timed reward views over the game; false when none is open.
+    bool OnRewardViews();
+    // Presses the HUD's roulette button while it offers a free spin.
+    bool OnRouletteButton();
     // True once the screen (a view, a button) has been in sight for a moment.
     bool Looked(GameObject& screen);
     void LetGo();
@@ -119,4 +128,6 @@ private:
     int failed = 0;
     int nextItem = 0;                 // the kind of item to use next, in turn
     bool strikeAimed = false;         // the air strike's mark lies on the targets
+    bool watchAds = false;
+    Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
 };

@@ -1,24 +1,35 @@
 // autoplay: the game headless, played by the scripted player.
-//   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME]
-// Plays N levels (of the scene NAME instead of the first scene of the build list when
-// given: the starter template's rounds) from the stored level and quits once the last one's outcome is
+//   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]
+//            [--clock "YYYY-MM-DD hh:mm:ss"]
+// --scene NAME plays the rounds of that scene instead of the first scene of the build
+// list (the starter template's); --watch-ads takes the rewards' videos the player
+// declines otherwise; --clock starts the engine's clock at that local date and time
+// and runs it on with the game.
+// Plays N levels from the stored level and quits once the last one's outcome is
 // final. Exits with 1 when the player makes no progress for a long while (a level it
 // cannot play), 2 on wrong arguments.
+#include "framework/data/DateStamp.h"
 #include "platform/backend/HeadlessRunner.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/loop/Time.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* usage = "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME]";
+const char* usage =
+    "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]\n"
+    "                [--clock \"YYYY-MM-DD hh:mm:ss\"]";
 // Game seconds without a shot, a level or a pressed button before the run gives up.
 constexpr double kStuckSeconds = 120.0;
 
@@ -33,11 +44,23 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest;
     int levels = -1;
     std::string scene;
+    bool watchAds = false;
+    std::optional<std::time_t> clock;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--scene") {
             if (i + 1 >= argc || *argv[i + 1] == '\0') return Fail("--scene needs a scene name");
             scene = argv[++i];
+            continue;
+        }
+        if (argument == "--watch-ads") {
+            watchAds = true;
+            continue;
+        }
+        if (argument == "--clock") {
+            if (i + 1 >= argc) return Fail("--clock needs a date and time");
+            clock = DateStamp::Read(argv[++i]);
+            if (!clock) return Fail("--clock needs a local date and time as \"YYYY-MM-DD hh:mm:ss\"");
             continue;
         }
         if (argument != "--levels") {
@@ -62,6 +85,12 @@ int main(int argc, char** argv) {
     ScriptedInput touches;
     input.Attach(touches);
     ScriptedPlayer player(touches, options->seed);
+    player.WatchAds(watchAds);
+    // The clock runs on from its start with the game's own time.
+    const auto setClock = [&] {
+        if (clock) Clock::Set(*clock + static_cast<std::time_t>(Time::unscaledTimeAsDouble));
+    };
+    setClock();
     if (scene.empty()) {
         if (!engine.LoadFirstScene()) return 1;
     } else {
@@ -75,6 +104,7 @@ int main(int argc, char** argv) {
             break;
         }
         player.Think();
+        setClock();
         engine.Step(engine.Settings().frameSeconds);
     }
     input.Detach(touches);

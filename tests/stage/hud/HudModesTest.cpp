@@ -92,14 +92,16 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
         int stage;
         bool fromThird;   // shop, camp, daily mission, roulette
         bool challenge;
-        bool minigame;    // its start hides the daily missions and the roulette again
+        bool minigame = false;  // its start hides the daily missions and the roulette again
+        bool missions = true;   // the daily missions' switch: without it their entry never shows
     };
-    const Row rows[] = {{2, false, false, false}, {3, true, false, false}, {5, true, false, true}, {6, true, true, false}};
+    const Row rows[] = {{2, false, false}, {3, true, false}, {3, true, false, false, false}, {5, true, false, true},
+                        {6, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << row.stage);
         game->Restart();
         ASSERT_TRUE(BootUntilMainUI(*game));
-        ABTest::DailyMission = true;
+        ABTest::DailyMission = row.missions;
         ABTest::Roulette = true;
         GameBehaviour::stageIndex = row.stage - 1;
         Stage::Initialize();
@@ -110,7 +112,7 @@ TEST_F(HudModesTest, TheMenuButtonsComeAtTheirStages) {
 
         EXPECT_EQ(Shown(&HUD::m_shop), row.fromThird);
         EXPECT_EQ(Shown(&HUD::m_camp), row.fromThird);
-        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird && !row.minigame);
+        EXPECT_EQ(Shown(&HUD::m_dailyMission), row.fromThird && !row.minigame && row.missions);
         EXPECT_EQ(Shown(&HUD::m_roulette), row.fromThird && !row.minigame);
         EXPECT_EQ(Shown(&HUD::m_challenge), row.challenge);
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -90,8 +91,21 @@ TEST(AutoplayTest, ClearsTheFirstStagesThroughTheCampAndASecondRunGoesOnFromTheS
     EXPECT_NE(std::find_if(camp, lines.end(), [](const std::string& line) { return line.starts_with("trace: stage-begin 3 "); }),
               lines.end())
         << "and its exit leads to the third";
+    // A fresh game offers nothing at its start; the third stage opens the calendar,
+    // whose first day is claimed, and the roulette button's free spin is taken.
+    EXPECT_TRUE(first.Starting("trace: offline-offer").empty());
+    EXPECT_THAT(first.lines, testing::Contains("trace: weekly-claim day=1 x1"));
+    EXPECT_THAT(first.lines, testing::Contains("trace: roulette-spin free"));
+    EXPECT_TRUE(first.Starting("trace: roulette-spin video").empty()) << "videos are declined";
 
-    const ToolRun second = Autoplay("--levels 1 --trace --data " + data.path);
+    // A day later: the gold earned while away (the most there is), then the next day.
+    char tomorrow[32];
+    const std::time_t later = std::time(nullptr) + 86400;
+    std::strftime(tomorrow, sizeof tomorrow, "%Y-%m-%d %H:%M:%S", std::localtime(&later));
+    const ToolRun second = Autoplay("--levels 1 --trace --clock \"" + std::string(tomorrow) + "\" --data " + data.path);
+    EXPECT_THAT(second.lines, testing::Contains("trace: offline-offer gold=500"));
+    EXPECT_THAT(second.lines, testing::Contains("trace: offline-take gold=500"));
+    EXPECT_THAT(second.lines, testing::Contains("trace: weekly-claim day=2 x1"));
     ASSERT_EQ(second.code, 0) << testing::PrintToString(second.lines);
     const std::vector<std::string> begins = second.Starting("trace: stage-begin ");
     ASSERT_FALSE(begins.empty());
@@ -102,7 +116,8 @@ TEST(AutoplayTest, ClearsTheFirstStagesThroughTheCampAndASecondRunGoesOnFromTheS
 }
 
 TEST(AutoplayTest, WrongArgumentsAreRefusedWithTheUsage) {
-    for (const char* arguments : {"", "--levels", "--levels x", "--levels -1", "--levels 1 --frames 10", "--levels 1 --bogus"}) {
+    for (const char* arguments : {"", "--levels", "--levels x", "--levels -1", "--levels 1 --frames 10", "--levels 1 --bogus",
+                                  "--levels 1 --clock", "--levels 1 --clock tomorrow"}) {
         const ToolRun run = Autoplay(arguments);
         EXPECT_EQ(run.code, 2) << arguments;
         EXPECT_THAT(run.lines, testing::Contains(testing::StartsWith("usage: autoplay"))) << arguments;

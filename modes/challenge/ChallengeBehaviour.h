@@ -6,6 +6,8 @@
 
 class ChallengeBehaviour : public StageBehaviour {
 public:
+    // The level start, without the daily-mission button and its badge.
+    void OnBegin() override;
     [[nodiscard]] bool IsChallenge() override { return true; }
     [[nodiscard]] virtual bool IsBossLevel() { return true; }
 };

@@ -46,7 +46,8 @@ TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
         {"minigame", "", false, false, false, false, true, false, true, true, false, false, true, true, false},
         {"challenge", "Challenge01", false, true, true, false, false, false, false, false, false, true, false, false, true},
         {"tournament", "Tournament01", false, false, false, true, true, true, true, true, true, false, true, false, false},
-        {"hard level", "HardLevel01", false, false, false, true, true, true, true, true, true, false, true, false, false},
+        // The hard level's intro hides the menu: only the challenge button and the progress stay.
+        {"hard level", "HardLevel01", false, false, false, false, false, false, false, true, false, false, true, false, false},
         {"wild", "Stage06", true, false, false, true, true, true, true, true, true, false, true, false, false},
     };
     for (const Row& row : rows) {

@@ -9,6 +9,7 @@
 #include "meta/economy/ItemBehaviour.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "modes/challenge/ViewChallenge.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
 #include "meta/rewards/ButtonRoulette.h"
 #include "meta/rewards/OfflineReward.h"
@@ -129,6 +130,7 @@ void ScriptedPlayer::Think() {
         if (templateScene) return OnTemplate(*templateScene);
     }
     if (ViewFailed::Is()) return OnFailed();
+    if (takeChallenges && ViewChallenge::Is()) return OnChallengeView();
     if (OnRewardViews()) return;
     if (ViewRewardLegacy::Is()) return OnReward();
     if (CGame::IsCamp() && !current) return OnCamp();
@@ -150,9 +152,27 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
+    if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
     if (OnItems()) return;
     if (!fingerDown && OnRouletteButton()) return;
     Aim(level);
+}
+
+bool ScriptedPlayer::OnChallengeButton() {
+    GameObject* button = HUD::This ? HUD::This->m_challenge.Get() : nullptr;
+    if (!button || !button->activeInHierarchy()) return false;
+    if (Press(*button)) Trace::Line("challenge open");
+    return true;
+}
+
+void ScriptedPlayer::OnChallengeView() {
+    LetGo();
+    GameObject& view = ViewChallenge::This->gameObject();
+    if (!Looked(view)) return;
+    if (GameObject* play = FindActiveChild(view, "Play"); play && Press(*play)) {
+        Trace::Line("challenge play");
+        phase = Phase::Between;
+    }
 }
 
 void ScriptedPlayer::OnHardLevelIntro(GameObject& intro) {

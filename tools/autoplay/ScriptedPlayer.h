@@ -46,6 +46,8 @@ public:
 
     // Takes the rewards' videos (doubled gold, extra spins) instead of declining them.
     void WatchAds(bool option) { watchAds = option; }
+    // Goes into the challenge run whenever the HUD offers its button, and plays its levels.
+    void TakeChallenges(bool option) { takeChallenges = option; }
 
     [[nodiscard]] int Cleared() const { return cleared; }
     [[nodiscard]] int Failed() const { return failed; }
@@ -79,6 +81,9 @@ private:
     void OnCamp();
     // A hard level's intro: its start button (without a video where it offers one).
     void OnHardLevelIntro(GameObject& intro);
+    // The HUD's challenge button while a stage plays, then the view's play button.
+    bool OnChallengeButton();
+    void OnChallengeView();
     void OnFailed();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
@@ -129,5 +134,6 @@ private:
     int nextItem = 0;                 // the kind of item to use next, in turn
     bool strikeAimed = false;         // the air strike's mark lies on the targets
     bool watchAds = false;
+    bool takeChallenges = false;
     Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
 };

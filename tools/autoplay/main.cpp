@@ -1,6 +1,7 @@
 // autoplay: the game headless, played by the scripted player.
 //   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]
-//            [--clock "YYYY-MM-DD hh:mm:ss"]
+//            [--clock "YYYY-MM-DD hh:mm:ss"] [--challenge]
+// --challenge goes into the challenge run whenever the HUD offers it (from stage 6).
 // --scene NAME plays the rounds of that scene instead of the first scene of the build
 // list (the starter template's); --watch-ads takes the rewards' videos the player
 // declines otherwise; --clock starts the engine's clock at that local date and time
@@ -29,7 +30,7 @@ namespace {
 
 const char* usage =
     "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]\n"
-    "                [--clock \"YYYY-MM-DD hh:mm:ss\"]";
+    "                [--clock \"YYYY-MM-DD hh:mm:ss\"] [--challenge]";
 // Game seconds without a shot, a level or a pressed button before the run gives up.
 constexpr double kStuckSeconds = 120.0;
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     int levels = -1;
     std::string scene;
     bool watchAds = false;
+    bool challenge = false;
     std::optional<std::time_t> clock;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "--watch-ads") {
             watchAds = true;
+            continue;
+        }
+        if (argument == "--challenge") {
+            challenge = true;
             continue;
         }
         if (argument == "--clock") {
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
     input.Attach(touches);
     ScriptedPlayer player(touches, options->seed);
     player.WatchAds(watchAds);
+    player.TakeChallenges(challenge);
     // The clock runs on from its start with the game's own time.
     const auto setClock = [&] {
         if (clock) Clock::Set(*clock + static_cast<std::time_t>(Time::unscaledTimeAsDouble));

@@ -64,6 +64,9 @@ constexpr const char* kRecipeFolder = "StageRecipes/";
 // The play controller with the gameplay camera rig and the rifle, placed at the
 // player's position of a stage.
 constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
+// The stage's fighting balance: the alert after a shot, the difficulty rows and the
+// balance values of the combat variants.
+constexpr const char* kBalance = "Prefabs/Stage/Balance";
 // Tries per spawn point at finding a place the recipe's spacing away from the others.
 constexpr int kSpawnTries = 24;
 
@@ -334,6 +337,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
         player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
     }
     objects.push_back(std::move(player));
+    if (stage) objects.push_back({{"template", kBalance}});
     for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};
 

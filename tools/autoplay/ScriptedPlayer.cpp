@@ -23,6 +23,7 @@
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/targets/CombatBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 
@@ -132,7 +133,12 @@ TargetBehaviour* ScriptedPlayer::ChooseTarget() {
             std::find(given.begin(), given.end(), each) == given.end())
             live.push_back(one);
     if (live.empty()) return nullptr;
-    return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
+    // Soldiers shooting back are dealt with first, as a person under fire would.
+    std::vector<TargetBehaviour*> firing;
+    for (TargetBehaviour* one : live)
+        if (one->gameObject().GetComponent<CombatBehaviour>()) firing.push_back(one);
+    const std::vector<TargetBehaviour*>& from = firing.empty() ? live : firing;
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
 }
 
 bool ScriptedPlayer::OnTarget() {

@@ -13,6 +13,7 @@
 #include "framework/messages/MessageQueue.h"
 #include "framework/services/ABTest.h"
 #include "meta/outcome/ViewFailed.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "stage/hud/DamageCircleController.h"
@@ -130,8 +131,10 @@ EnemyBulletBehaviour* HumanBehaviour::Shoot() {
     const Vector3 from = m_gun ? m_gun->transform().position() : Transform()->position() + Vector3(0.0f, 1.5f, 0.0f);
     ::Transform* made = LibraryBase::Create(nullptr, from, "EnemyBullet");
     EnemyBulletBehaviour* bullet = made ? made->gameObject().GetComponent<EnemyBulletBehaviour>() : nullptr;
-    if (bullet)
+    if (bullet) {
         if (SoundComponent* sound = SoundController::PistolShoot.Get()) sound->ON(0.0f);
+        Trace::Line("enemy-shot %s", name().c_str());
+    }
     if (AnimatorBehaviour* animator = m_animator.Get()) animator->Trigger("Enemy_Shot");
     return bullet;
 }
@@ -200,6 +203,7 @@ void HumanBehaviour::funcHit(Var wParam, Var) {
         PlayerBehaviour* player = PlayerBehaviour::Get();
         if (player && attack > 0.0f) player->fLife = std::max(player->fLife - attack, 0.0f);
         if (player) InterfaceEventListener::PlayerLife(PlayerBehaviour::GetLifeNormalize());
+        Trace::Line("player-hit %s life=%.2f", name().c_str(), player ? player->fLife : 0.0f);
     }
     if (CameraBehaviour* rig = FrameworkBase::Camera()) rig->Vibrate().ON(hitShake);
     if (DamageCircleController* circles = DamageCircleController::Get()) circles->ON(wParam.As<Vector3>());

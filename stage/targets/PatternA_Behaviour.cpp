@@ -1,6 +1,5 @@
 #include "stage/targets/PatternA_Behaviour.h"
 
-#include "framework/data/LibraryBase.h"
 #include "framework/messages/MessageQueue.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -35,14 +34,8 @@ void PatternA_Behaviour::CopyPropertys(PatternBehaviour* source) {
 }
 
 void PatternA_Behaviour::funcHideandseek(Var wParam, Var lParam) {
-    if (!wParam.Is<Ref<CombatBehaviour>>()) return;
-    CombatBehaviour* combat = wParam.As<Ref<CombatBehaviour>>().Get();
-    HumanBehaviour* fighter = combat ? combat->Human() : nullptr;
-    HideAndSeekBehaviour* spot = fighter ? fighter->Hideseek() : nullptr;
+    HideAndSeekBehaviour* spot = EndBout(wParam, false);
     if (!spot) return;
-    if (fighter->m_combatbehaviour.Raw() == combat) fighter->m_combatbehaviour.Reset();
-    combat->SetEnabled(false);
-    LibraryBase::Destroy(combat);
     // The run shows the runner's life bar: the hiding spot reads isHit from lParam.
     MessageQueue::Skip(Callback(spot, &HideAndSeekBehaviour::funcON), wParam, lParam);
     MessageQueue::Skip(Callback(this, &PatternA_Behaviour::funcAfterAction), Var::Box(Ref<HideAndSeekBehaviour>(spot)),

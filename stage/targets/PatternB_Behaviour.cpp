@@ -1,6 +1,5 @@
 #include "stage/targets/PatternB_Behaviour.h"
 
-#include "framework/data/LibraryBase.h"
 #include "framework/messages/MessageQueue.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/loop/Time.h"
@@ -74,15 +73,8 @@ void PatternB_Behaviour::CopyPropertys(PatternBehaviour* source) {
 }
 
 void PatternB_Behaviour::funcHideandseek(Var wParam, Var lParam) {
-    if (!wParam.Is<Ref<CombatBehaviour>>()) return;
-    CombatBehaviour* combat = wParam.As<Ref<CombatBehaviour>>().Get();
-    if (!combat || !combat->gameObject().activeInHierarchy()) return;
-    HumanBehaviour* fighter = combat->Human();
-    HideAndSeekBehaviour* spot = fighter ? fighter->Hideseek() : nullptr;
+    HideAndSeekBehaviour* spot = EndBout(wParam, true);
     if (!spot) return;
-    if (fighter->m_combatbehaviour.Raw() == combat) fighter->m_combatbehaviour.Reset();
-    combat->SetEnabled(false);
-    LibraryBase::Destroy(combat);
     MessageQueue::Skip(Callback(spot, &HideAndSeekBehaviour::funcON));
     MessageQueue::Skip(Callback(this, &PatternB_Behaviour::funcAfterAction), Var::Box(Ref<HideAndSeekBehaviour>(spot)),
                        lParam);

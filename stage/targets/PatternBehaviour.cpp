@@ -2,6 +2,7 @@
 
 #include "framework/app/GameBehaviour.h"
 #include "framework/components/AnimatorBehaviour.h"
+#include "framework/data/LibraryBase.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/services/ABTest.h"
 #include "platform/content/ComponentRegistry.h"
@@ -78,6 +79,19 @@ PatternBehaviour* PatternBehaviour::SameKindOn(HumanBehaviour* human) const {
     PatternBehaviour* added = AddSameKind(human->gameObject());
     if (added) human->m_pattern = added;
     return added;
+}
+
+HideAndSeekBehaviour* PatternBehaviour::EndBout(Var wParam, bool activeOnly) {
+    if (!wParam.Is<Ref<CombatBehaviour>>()) return nullptr;
+    CombatBehaviour* combat = wParam.As<Ref<CombatBehaviour>>().Get();
+    if (!combat || (activeOnly && !combat->gameObject().activeInHierarchy())) return nullptr;
+    HumanBehaviour* fighter = combat->Human();
+    HideAndSeekBehaviour* spot = fighter ? fighter->Hideseek() : nullptr;
+    if (!spot) return nullptr;
+    if (fighter->m_combatbehaviour.Raw() == combat) fighter->m_combatbehaviour.Reset();
+    combat->SetEnabled(false);
+    LibraryBase::Destroy(combat);
+    return spot;
 }
 
 HumanBehaviour* PatternBehaviour::TakeOverHuman(Var wParam) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class CombatBehaviour;
+class HideAndSeekBehaviour;
 class HumanBehaviour;
 
 class PatternBehaviour : public TransformBehaviour {
@@ -45,6 +46,9 @@ protected:
     // The take-over human's pattern, made of this pattern's class when it has none or
     // one of another class; null without a human.
     PatternBehaviour* SameKindOn(HumanBehaviour* human) const;
+    // Ends the bout of the combat component wParam names (one whose object is active, with
+    // `activeOnly`) when its fighter has a hiding spot: that spot, to run from; else null.
+    static HideAndSeekBehaviour* EndBout(Var wParam, bool activeOnly);
     // The human a message parameter names: a human, or a hiding spot whose agent's
     // destination human is meant.
     static HumanBehaviour* TakeOverHuman(Var wParam);

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "stage/level/Stage.h"
 #include "stage/targets/CombatBehaviour.h"
+#include "stage/targets/HideAndSeekBehaviour.h"
 #include "stage/targets/PatternA_Behaviour.h"
 #include "stage/targets/PatternB_Behaviour.h"
 #include "stage/targets/PatternC_Behaviour.h"
@@ -77,6 +78,34 @@ TEST_F(PatternBehaviourTest, PatternBFightsOnItsTimerCountedFromTheTakesBeginnin
     ASSERT_NE(fighting, nullptr);
     EXPECT_NEAR(fighting->delay, PatternBehaviour::GetCombatTime() + fighting->fAfterDelay - 1.1f, 0.05f)
         << "the copy's timer waits for the bout and the pause after it";
+}
+
+TEST_F(PatternBehaviourTest, APatternBBoutEndsWithARunAndTheSoldierAtTheNewSpotTakesOverTheTimer) {
+    ABTest::Navmesh = true;
+    MakeGround();
+    HumanBehaviour& from = MakeSoldier("From", Vector3(0, 0, 40), {.spot = true, .agent = true, .group = "g"});
+    HumanBehaviour& to = MakeSoldier("To", Vector3(8, 0, 40), {.spot = true, .agent = true, .group = "g"});
+    from.Hideseek()->always = true;
+    PatternB_Behaviour& pattern = AddPattern<PatternB_Behaviour>(from);
+    pattern.n공격_여부 = PatternB_Behaviour::공격_여부::선공;
+    pattern.fAfterDelay = 12.0f;
+    pattern.SetDelay(1.0f);
+    game->RunFrames(2);
+    ASSERT_FALSE(to.gameObject().activeSelf()) << "the free spot waits hidden";
+    ASSERT_NEAR(SecondsUntil(from, true), 1.0f, 0.1f);
+    HumanBehaviour* copy = from.Combat()->Human();
+    ASSERT_NE(copy, &from);
+    // After the bout the copy runs for the free spot, and the soldier there takes over.
+    ASSERT_TRUE(game->RunUntil([&] { return to.gameObject().activeSelf(); }, 60 * 20));
+    EXPECT_NEAR(Time::time, 1.0f + PatternBehaviour::GetCombatTime() + 8.0f / 5.0f, 1.0f)
+        << "the bout, then 8 m at the run speed of 5 m/s";
+    auto* taken = dynamic_cast<PatternB_Behaviour*>(to.Pattern());
+    ASSERT_NE(taken, nullptr) << "the soldier at the new spot carries the pattern";
+    EXPECT_EQ(taken->n공격_여부, PatternB_Behaviour::공격_여부::선공);
+    EXPECT_FLOAT_EQ(taken->fAfterDelay, 12.0f);
+    EXPECT_FALSE(from.gameObject().activeSelf());
+    game->RunFrames(1);
+    EXPECT_EQ(GameObject::Find("From(Clone)"), nullptr) << "the runner is gone";
 }
 
 TEST_F(PatternBehaviourTest, PatternBIgnoresASecondCallWithinHalfASecondAndHitOnlyFightersWaitForAHit) {

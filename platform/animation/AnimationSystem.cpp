@@ -39,11 +39,13 @@ void AnimationSystem::AddDirector(PlayableDirector& director) { directors.emplac
 void AnimationSystem::Animate() {
     std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
     std::erase_if(directors, [](const Ref<PlayableDirector>& director) { return !director; });
-    // Copies: an event or a marker may make or destroy animators and directors.
-    const std::vector<Ref<Animator>> stepping = animators;
-    for (const Ref<Animator>& animator : stepping)
-        if (animator && animator->isActiveAndEnabled()) animator->Advance(Time::deltaTime);
-    const std::vector<Ref<PlayableDirector>> playing = directors;
-    for (const Ref<PlayableDirector>& director : playing)
-        if (director && director->isActiveAndEnabled()) director->Advance(Time::deltaTime);
+    // By index up to the count at the start: an event or a marker may make animators and
+    // directors (they start next frame) or destroy them (their handles read empty), and a
+    // copy of the lists would cost an allocation every frame.
+    for (size_t i = 0, count = animators.size(); i < count; ++i)
+        if (const Ref<Animator> animator = animators[i]; animator && animator->isActiveAndEnabled())
+            animator->Advance(Time::deltaTime);
+    for (size_t i = 0, count = directors.size(); i < count; ++i)
+        if (const Ref<PlayableDirector> director = directors[i]; director && director->isActiveAndEnabled())
+            director->Advance(Time::deltaTime);
 }

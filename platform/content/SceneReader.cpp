@@ -17,7 +17,7 @@ const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "trans
                                   "components", "children", "template", "overrides"};
 
 const char* const overrideKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
-                                    "components", "children", "removeChildren", "addChildren"};
+                                    "components", "children", "removeChildren", "addChildren", "addComponents"};
 
 template <size_t N>
 bool IsKey(const std::string& key, const char* const (&known)[N]) {
@@ -246,6 +246,7 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
             }
         }
     }
+    if (const auto added = overrides.find("addComponents"); added != overrides.end()) ReadComponents(object, *added);
     if (const auto children = overrides.find("children"); children != overrides.end() && children->is_object()) {
         for (const auto& [childPath, childOverrides] : children->items()) {
             Transform* child = object.transform().Find(childPath);

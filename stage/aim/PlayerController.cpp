@@ -585,7 +585,8 @@ bool PlayerController::Shot() {
     else if (RVBalloonBehaviour* balloon = InParents<RVBalloonBehaviour>(hit)) balloon->Hit();
 
     Shoot();
-    if (ABTest::Combat && CGame::AllowCombat()) CombatController::OnHit(hit.point);
+    if (ABTest::Combat && CGame::AllowCombat())
+        if (CombatController* combat = CombatController::Get()) combat->OnHit(hit.point);
     if (target || stage->IsAllowShooting()) {
         // Every fired shot is heard; the final shot's heavier sound comes with its bullet.
         if (SoundComponent* sound = SoundController::Fire.Get()) sound->ON();

@@ -65,6 +65,9 @@ constexpr const char* kRecipeFolder = "StageRecipes/";
 // The play controller with the gameplay camera rig and the rifle, placed at the
 // player's position of a stage.
 constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
+// The stage's fighting balance: the alert after a shot, the difficulty rows and the
+// balance values of the combat variants.
+constexpr const char* kBalance = "Prefabs/Stage/Balance";
 // Tries per spawn point at finding a place the recipe's spacing away from the others.
 constexpr int kSpawnTries = 24;
 
@@ -211,10 +214,12 @@ nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, v
 
 // A unit box drawn for its parent, standing `height` above the parent's origin (the
 // ground's top face at the origin, a prop standing on its foot).
-nlohmann::json Body(const char* name, float height) {
+// A unit box filling its parent's volume above (or below) the parent's foot; `navigation`
+// names the box's part in the navigation mesh (walkable ground or an obstacle).
+nlohmann::json Body(const char* name, float height, const char* navigation) {
     return {{"name", name},
             {"transform", {{"position", {0, height, 0}}}},
-            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}})}};
+            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}, {{"type", navigation}}})}};
 }
 
 nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
@@ -228,7 +233,7 @@ nlohmann::json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vecto
     return {{"name", prop.name},
             {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
             {"components", nlohmann::json::array({{{"type", "StageDressing"}, {"color", ColorJson(prop.color)}}})},
-            {"children", nlohmann::json::array({Body("Body", 0.5f)})}};
+            {"children", nlohmann::json::array({Body("Body", 0.5f, "NavMeshObstacle")})}};
 }
 
 std::string Numbered(const char* word, int number) {
@@ -286,7 +291,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
            {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}},
          {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}},
                                                {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
-         {"children", nlohmann::json::array({Body("Surface", -0.5f)})}});
+         {"children", nlohmann::json::array({Body("Surface", -0.5f, "NavMeshSurface")})}});
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
@@ -336,6 +341,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
         player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
     }
     objects.push_back(std::move(player));
+    if (stage) objects.push_back({{"template", kBalance}});
     for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};
 

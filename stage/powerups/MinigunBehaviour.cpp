@@ -7,7 +7,6 @@
 #include "framework/data/LibraryBase.h"
 #include "framework/messages/EffectBase.h"
 #include "framework/messages/MessageQueue.h"
-#include "framework/tweens/TranslateBehaviour.h"
 #include "framework/ui/CanvasBehaviour.h"
 #include "framework/ui/MainUI.h"
 #include "framework/ui/Platform.h"
@@ -22,6 +21,7 @@
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/powerups/SnipingPointPivot.h"
+#include "stage/targets/EnemyBulletBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 
@@ -32,7 +32,6 @@ namespace {
 using HUD = InterfaceEventListener;
 
 // Seconds a tracer takes to its impact.
-constexpr float kTracerSeconds = 0.12f;
 
 Vector3 Jitter(Vector3 point, float size) {
     return point + Vector3(LibraryBase::Random(-size, size), LibraryBase::Random(-size, size),
@@ -120,12 +119,8 @@ Vector3 MinigunBehaviour::Shoot() {
         }
     }
     // The tracer flies from the barrel to the impact and is gone when it lands.
-    if (::Transform* tracer = LibraryBase::Create(transform().position(), "EnemyBullet")) {
-        auto* flight = tracer->GetComponent<TranslateBehaviour>();
-        if (!flight) flight = &tracer->gameObject().AddComponent<TranslateBehaviour>();
-        flight->allowDestroy = true;
-        flight->ON(aim, kTracerSeconds, 0.0f);
-    }
+    if (::Transform* tracer = LibraryBase::Create(transform().position(), "EnemyBullet"))
+        if (auto* bullet = tracer->GetComponent<EnemyBulletBehaviour>()) bullet->ON(aim);
     Platform::Vibrate(0.1f);
     return aim;
 }

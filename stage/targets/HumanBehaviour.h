@@ -6,6 +6,7 @@
 // destroyed is in the registry `Humans`, copies included.
 
 #include "framework/data/tagTransform.h"
+#include "stage/targets/CombineHumanBehaviour.h"
 #include "platform/core/Var.h"
 #include "stage/targets/TargetBehaviour.h"
 
@@ -15,6 +16,7 @@
 class AnimatorBehaviour;
 class CombatBehaviour;
 class CombineHumanBehaviour;
+class EnemyBulletBehaviour;
 class HideAndSeekBehaviour;
 class HumanLifeBehaviour;
 class HumanNavmeshBehaviour;
@@ -134,6 +136,48 @@ public:
     void funcBossSmoke(Var wParam, Var lParam);
     // The boss jumps to another hiding spot.
     void funcBossHideAndSeek(Var wParam, Var lParam);
+
+    // Poses, set through the animator (nothing without one).
+    // Crouched behind cover, leaning to the hide side.
+    void Hiding(bool option = true);
+    void Unhiding() { Hiding(false); }
+    void funcHiding(Var wParam, Var lParam);
+    [[nodiscard]] bool IsHiding();
+    // Out of cover in the attack pose, leaning to the attack side; off: back into
+    // cover, the hiding pose set again a second later.
+    void ShootPosition(bool option = true);
+    void UnShootPosition() { ShootPosition(false); }
+    [[nodiscard]] bool IsShootPosition();
+    [[nodiscard]] SIDE GetHideSide() const;
+    [[nodiscard]] SIDE GetAttackSide() const;
+    [[nodiscard]] POSE GetAttackPose() const;
+    void LeftRight(float value);
+    void Default();
+    void Run();
+    // The surprise mark over the head; null when it could not be made.
+    GameObject* Suprise();
+    void SetVeilShoot(bool option = true) { allowVeilShoot = option; }
+
+    // Fire at the player.
+    // One bullet from the gun and the firing animation; null when no bullet was made.
+    EnemyBulletBehaviour* Shoot();
+    // An aimed shot, hurting the player when it arrives if the player was scoped as it left.
+    EnemyBulletBehaviour* HitFire();
+    // A wide shot that hurts nobody.
+    EnemyBulletBehaviour* MissFire();
+    // One shot of an attack pattern (15 % aimed); a boss adds a burst.
+    void Fire();
+    void funcHitFire(Var wParam, Var lParam);
+    void funcMissFire(Var wParam, Var lParam);
+    // An aimed shot arrived: the player is hurt. wParam: the shooter's position.
+    void funcHit(Var wParam, Var lParam);
+    // The damage one aimed shot does to the player.
+    [[nodiscard]] static float EnemyAttackPoint();
+
+    // Combat: the human fights on its own object while it runs, else a fighting
+    // copy replaces it. Null when it may not fight.
+    CombatBehaviour* OnCombat();
+    CombatBehaviour* CombatDupulication();
 
     // Content-set fields and the state other parts read.
     float fLife = 1.0f;

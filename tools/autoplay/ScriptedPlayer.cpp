@@ -38,6 +38,7 @@
 #include "stage/powerups/BombardTargetingCamera.h"
 #include "stage/powerups/MinigunBehaviour.h"
 #include "stage/powerups/ViewBombard.h"
+#include "stage/targets/CombatBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "studio/template/FailScreen.h"
@@ -265,7 +266,12 @@ TargetBehaviour* ScriptedPlayer::ChooseTarget() {
             one && Worth(*one) && std::find(given.begin(), given.end(), each) == given.end())
             live.push_back(one);
     if (live.empty()) return nullptr;
-    return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(random)];
+    // Soldiers shooting back are dealt with first, as a person under fire would.
+    std::vector<TargetBehaviour*> firing;
+    for (TargetBehaviour* one : live)
+        if (one->gameObject().GetComponent<CombatBehaviour>()) firing.push_back(one);
+    const std::vector<TargetBehaviour*>& from = firing.empty() ? live : firing;
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
 }
 
 bool ScriptedPlayer::OnTarget() {

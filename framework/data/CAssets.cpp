@@ -92,7 +92,10 @@ void CAssets::OnBegin() {
 }
 
 void CAssets::XmlLoad(std::string_view data) {
-    if (data.empty()) return;
+    if (data.empty()) {
+        Log::Warning("CAssets: the catalogue is empty; the shop has no weapons and the player no rifle to hold");
+        return;
+    }
     std::string failure;
     const XmlDocument document = CXml::LoadXml(data, &failure);
     if (!document) {
@@ -126,6 +129,8 @@ void CAssets::XmlLoad(std::string_view data) {
         }
         Assets.push_back(std::move(asset));
     }
+    if (Rifles.empty()) Log::Warning("CAssets: the catalogue lists no rifle; the player has none to hold");
+    if (Scopes.empty()) Log::Warning("CAssets: the catalogue lists no scope; the shop offers none");
 }
 
 ASSET_TYPE CAssets::StrToAssetType(std::string_view value) {

@@ -7,5 +7,5 @@
 class ChallengeBehaviour : public StageBehaviour {
 public:
     [[nodiscard]] bool IsChallenge() override { return true; }
-    [[nodiscard]] virtual bool IsBossLevel() { return true; }
+    [[nodiscard]] bool IsBossLevel() override { return true; }
 };

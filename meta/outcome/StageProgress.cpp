@@ -19,17 +19,6 @@
 #include <string>
 
 void StageProgress::OnBegin() {
-    const float fill = Refresh();
-    if (GetComponentInParent<ViewRewardLegacy>(true) && GameBehaviour::GetStageNumber(true) % 5 != 0) {
-        fEnd = fill;
-        fStart = fEnd - 0.25f;
-        SetFill(fStart);
-    } else {
-        SetEnabled(false);
-    }
-}
-
-float StageProgress::Refresh() {
     StageBehaviour* stage = StageBehaviour::Get();
     const bool challenge = stage && stage->IsChallenge();
     if (Text* caption = m_stage_level.Get())
@@ -45,8 +34,15 @@ float StageProgress::Refresh() {
     if (Text* status = m_status_text.Get()) status->text = std::to_string(cleared) + "/" + std::to_string(total);
     const float fill = LibraryBase::Divide(static_cast<float>(cleared), static_cast<float>(total));
     SetFill(fill);
+
+    if (GetComponentInParent<ViewRewardLegacy>(true) && GameBehaviour::GetStageNumber(true) % 5 != 0) {
+        fEnd = fill;
+        fStart = fEnd - 0.25f;
+        SetFill(fStart);
+    } else {
+        SetEnabled(false);
+    }
     SetThumbnails();
-    return fill;
 }
 
 void StageProgress::SetThumbnails() {

@@ -12,11 +12,6 @@ class Text;
 
 class StageProgress : public Behaviour {
 public:
-    // Fills the caption, the counts and the thumbnails for the level being played and
-    // answers the bar's fill. A header that lives from level to level (the HUD's) is
-    // refreshed each time it is shown.
-    float Refresh();
-
     Ref<Text> m_stage_level;    // the caption
     Ref<Text> m_status_text;    // cleared / total
     Ref<Image> m_status_bar;    // the filled bar

@@ -20,8 +20,8 @@ constexpr int channelCount = 32;
 // matters is said once in the game's own line.
 class QuietStandardError {
 public:
-    QuietStandardError() : saved(dup(STDERR_FILENO)) {
-        const int sink = open("/dev/null", O_WRONLY);
+    QuietStandardError() : saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
         if (sink >= 0) close(sink);
     }

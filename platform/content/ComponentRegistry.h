@@ -101,6 +101,6 @@ ComponentField Property(const char* name, T (C::*getter)() const, void (C::*sett
 #define REGISTER_COMPONENT(Type, Base, ...) \
     static const bool registered##Type [[maybe_unused]] = ComponentRegistry::Register<Type>(#Type, #Base, {__VA_ARGS__})
 // For a class whose content name is not its C++ name (a class in a namespace is named
-// with dots in content, "Module.Main.ButtonShop"); Id only makes the registration unique.
+// with dots in content, "Outer.Inner.Type"); Id only makes the registration unique.
 #define REGISTER_COMPONENT_NAMED(Id, Type, Name, Base, ...) \
     static const bool registered##Id [[maybe_unused]] = ComponentRegistry::Register<Type>(Name, #Base, {__VA_ARGS__})

@@ -21,8 +21,7 @@
 // the behaviours due to run it (see BehaviourList.h and Behaviour.h), so a frame
 // costs what its working behaviours do, not what every behaviour of the scene does.
 // The UI's events come before LateTick so that a late step already knows whether this
-// frame's press landed on a button: the game's touch pump leaves presses on buttons to
-// the buttons.
+// frame's press landed on a button (a touch dispatcher can leave such a press alone).
 
 #include "platform/core/Ref.h"
 #include "platform/loop/Application.h"

@@ -181,14 +181,14 @@ bool PlayerController::CanTouch(const std::shared_ptr<tagTouch>& touch, bool wit
 }
 
 bool PlayerController::ONTOUCHDOWN(Vector2 point, const std::shared_ptr<tagTouch>& touch) {
-    if (!CanTouch(touch, true)) return false;
     // One press reaches the controller twice: first from the HUD's shoot-start element
     // (a UI event), then from the touch pump, which clears the touch's focus before it
     // offers the press. The press already taken in this frame is taken once.
-    if (pressTaken.lock() == touch && pressFrame == Time::frameCount) {
+    if (touch && pressTaken.lock() == touch && pressFrame == Time::frameCount) {
         touch->Set(Var::Box(Ref<Object>(this)), point);
         return true;
     }
+    if (!CanTouch(touch, true)) return false;
     GameCamera* rig = GameCamera::This.Get();
     StageBehaviour* stage = StageBehaviour::Get();
     if (rig->IsAction(false) || touch != TouchInterface::First() || stage->IsSuccess() || HUD::IsSuccess()) return false;

@@ -19,7 +19,6 @@
 #include "meta/economy/MetaCoinBehaviour.h"
 #include "meta/economy/uiGold.h"
 #include "meta/outcome/ViewFailed.h"
-#include "meta/outcome/StageProgress.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
@@ -128,12 +127,7 @@ void InterfaceEventListener::Normal(bool option) { Toggle<&HUD::m_normal>(option
 void InterfaceEventListener::Minigame(bool option) { Toggle<&HUD::m_minigame>(option); }
 void InterfaceEventListener::BossScreen(bool option) { Toggle<&HUD::m_boss_screen>(option); }
 void InterfaceEventListener::BossLevel(bool option) { Toggle<&HUD::m_boss_level>(option); }
-void InterfaceEventListener::StageProgress(bool option) {
-    Toggle<&HUD::m_stage_progress>(option);
-    // The HUD's header outlives the level it was first shown for.
-    if (const GameObject* widget = option ? WidgetOf(&HUD::m_stage_progress) : nullptr)
-        if (auto* progress = widget->GetComponent<::StageProgress>()) progress->Refresh();
-}
+void InterfaceEventListener::StageProgress(bool option) { Toggle<&HUD::m_stage_progress>(option); }
 void InterfaceEventListener::Tournament(bool option) { Toggle<&HUD::m_tournament>(option); }
 void InterfaceEventListener::TournamentStatus(bool option) { Toggle<&HUD::m_tournament_status>(option); }
 void InterfaceEventListener::HardLevel(bool option) { Toggle<&HUD::m_hard_level>(option); }

@@ -201,8 +201,8 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     if (held >= kMinimumHold && HUD::IsScope() && now - movedAt >= kSettleSeconds && OnTarget()) return lift();
     if (held > kGiveUpHold) return lift();
     // A target the crosshair cannot get nearer to (out of the view's reach, or the
-    // finger at the screen's edge) is given up for another while the finger stays down;
-    // lifting would fire.
+    // finger at the screen's edge) is given up for another while the finger stays down,
+    // since lifting fires; only with every target given up does the finger lift (a miss).
     const auto giveUp = [&] {
         given.push_back(target);
         aimed = ChooseTarget();
@@ -245,7 +245,7 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     movedAt = now;
 }
 
-std::optional<Vector2> ScriptedPlayer::ScreenPointOf(const GameObject& element) {
+std::optional<Rect> ScriptedPlayer::ScreenRectOf(const GameObject& element) {
     const auto* rect = dynamic_cast<const RectTransform*>(&element.transform());
     if (!rect) return std::nullopt;
     const Canvas* canvas = element.GetComponentInParent<Canvas>();
@@ -253,11 +253,21 @@ std::optional<Vector2> ScriptedPlayer::ScreenPointOf(const GameObject& element) 
     canvas = canvas->rootCanvas();
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
-    const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
     // An overlay canvas lies on the screen's pixels; a camera canvas is seen by its camera.
     const Camera* camera = canvas->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera.Get();
-    const Vector3 screen = camera ? camera->WorldToScreenPoint(middle) : middle;
-    return Vector2(screen.x, screen.y);
+    Vector2 low(1e9f), high(-1e9f);
+    for (const Vector3& corner : corners) {
+        const Vector3 screen = camera ? camera->WorldToScreenPoint(corner) : corner;
+        low = glm::min(low, Vector2(screen.x, screen.y));
+        high = glm::max(high, Vector2(screen.x, screen.y));
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Vector2> ScriptedPlayer::ScreenPointOf(const GameObject& element) {
+    const std::optional<Rect> area = ScreenRectOf(element);
+    if (!area) return std::nullopt;
+    return area->center();
 }
 
 bool ScriptedPlayer::InFront(const GameObject& element, Vector2 point) {

@@ -9,6 +9,7 @@
 //   trace: level-failed <stage number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/input/ScriptedInput.h"
@@ -46,8 +47,9 @@ public:
     // What the player is doing, for a message when it gets stuck.
     [[nodiscard]] std::string Describe() const;
 
-    // Where a UI element's middle shows on screen, in pixels; none for an object
-    // that is not a UI rectangle on a canvas.
+    // Where a UI element shows on screen (its rectangle, or its middle), in pixels; none
+    // for an object that is not a UI rectangle on a canvas.
+    [[nodiscard]] static std::optional<Rect> ScreenRectOf(const GameObject& element);
     [[nodiscard]] static std::optional<Vector2> ScreenPointOf(const GameObject& element);
     // Whether the element (or a part of it) is the front UI element at the point, so
     // that a press there reaches it.

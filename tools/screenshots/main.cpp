@@ -20,7 +20,12 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
+#include "framework/components/CameraBehaviour.h"
+#include "platform/physics/Collider.h"
 #include "stage/aim/BulletCamera.h"
+#include "stage/aim/CentreRay.h"
+#include "stage/aim/GameCamera.h"
+#include "stage/targets/TargetBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
 #include "tools/autoplay/ScriptedPlayer.h"
@@ -70,6 +75,16 @@ private:
     }
     ScriptedInput& fingers;
 };
+
+// Whether the sniper camera's centre ray rests on a live target.
+bool CrosshairOnTarget() {
+    const GameCamera* rig = GameCamera::This.Get();
+    CameraBehaviour* snipe = rig ? rig->m_snipecamera.Get() : nullptr;
+    RaycastHit hit;
+    if (!snipe || !CentreRay::Cast(*snipe, hit) || !hit.collider) return false;
+    TargetBehaviour* target = hit.collider->GetComponentInParent<TargetBehaviour>();
+    return target && target->IsLife();
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "screenshots: %s\n%s\n", message.c_str(), usage);
@@ -129,7 +144,7 @@ int main(int argc, char** argv) {
     };
     const Moment moments[] = {
         {"stage.png", [&] { return onSecondStage() && StageBehaviour::Get()->Since() >= 1.0f; }, 0.0, true},
-        {"scope.png", [&] { return onSecondStage() && InterfaceEventListener::IsScope(); }, 0.4, false},
+        {"scope.png", [&] { return onSecondStage() && InterfaceEventListener::IsScope() && CrosshairOnTarget(); }, 0.1, false},
         {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
         {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
         {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},

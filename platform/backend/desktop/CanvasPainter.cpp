@@ -117,48 +117,54 @@ void CanvasPainter::Begin(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void CanvasPainter::DrawCanvases(int width, int height, const Camera* camera, const std::vector<Camera*>& drawn) {
-    const auto drawnBy = [&](const Canvas& canvas) -> const Camera* {
-        switch (canvas.renderMode) {
-            case RenderMode::ScreenSpaceOverlay: return nullptr;
-            case RenderMode::ScreenSpaceCamera: {
-                const Camera* own = canvas.worldCamera.Get();
-                return std::find(drawn.begin(), drawn.end(), own) != drawn.end() ? own : nullptr;
-            }
-            case RenderMode::WorldSpace: return canvas.worldCamera ? canvas.worldCamera.Get() : Camera::main();
-        }
-        return nullptr;
+void CanvasPainter::PlanCanvases(const std::vector<Camera*>& screenCameras) {
+    const auto drawsToScreen = [&](const Camera* camera) {
+        return camera && std::find(screenCameras.begin(), screenCameras.end(), camera) != screenCameras.end();
     };
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Canvas::ActiveCanvases())
-        if (canvas->isRootCanvas() && drawnBy(*canvas) == camera) roots.push_back(canvas);
-    if (roots.empty()) return;
-    Begin(width, height);
-    // World-space canvases, then camera-space ones, then overlays; within each
-    // group by sorting order, then in activation order.
-    const auto group = [](const Canvas* canvas) {
-        if (canvas->renderMode == RenderMode::WorldSpace) return 0;
-        return canvas->renderMode == RenderMode::ScreenSpaceCamera && canvas->worldCamera ? 1 : 2;
-    };
-    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
-        if (group(a) != group(b)) return group(a) < group(b);
-        return a->sortingOrder < b->sortingOrder;
-    });
-    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(targetWidth), 0.0f, static_cast<float>(targetHeight),
-                                        -1e6f, 1e6f);
-    for (Canvas* canvas : roots) {
-        glm::mat4 toClip = pixels;
-        if (canvas->renderMode == RenderMode::ScreenSpaceCamera && canvas->worldCamera) {
-            const Camera& camera = *canvas->worldCamera;
-            toClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
-        } else if (canvas->renderMode == RenderMode::WorldSpace) {
-            const Camera* camera = canvas->worldCamera ? canvas->worldCamera.Get() : Camera::main();
-            if (!camera) continue;
-            toClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    planned.clear();
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        if (!canvas->isRootCanvas()) continue;
+        Planned plan{.canvas = canvas};
+        switch (canvas->renderMode) {
+            case RenderMode::ScreenSpaceOverlay: plan.group = 2; break;
+            case RenderMode::ScreenSpaceCamera:
+                plan.view = canvas->worldCamera.Get();
+                plan.group = plan.view ? 1 : 2;
+                break;
+            case RenderMode::WorldSpace:
+                plan.view = canvas->worldCamera ? canvas->worldCamera.Get() : Camera::main();
+                if (!plan.view) continue;   // nothing sees it
+                plan.group = 0;
+                break;
         }
-        DrawCanvas(*canvas, toClip);
+        // A canvas seen by a camera that draws to the screen goes with that camera;
+        // the rest (overlays, and canvases of cameras that are off or draw elsewhere)
+        // come last.
+        if (drawsToScreen(plan.view)) plan.owner = plan.view;
+        planned.push_back(plan);
     }
-    glDisable(GL_SCISSOR_TEST);
+    // World-space canvases, then camera-space ones, then overlays; within each group by
+    // sorting order, then in activation order.
+    std::stable_sort(planned.begin(), planned.end(), [](const Planned& a, const Planned& b) {
+        if (a.group != b.group) return a.group < b.group;
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+}
+
+void CanvasPainter::DrawCanvases(int width, int height, const Camera* camera) {
+    bool begun = false;
+    for (const Planned& plan : planned) {
+        if (plan.owner != camera) continue;
+        if (!begun) {
+            Begin(width, height);
+            begun = true;
+        }
+        const glm::mat4 toClip = plan.view ? plan.view->projectionMatrix() * plan.view->worldToCameraMatrix()
+                                           : glm::ortho(0.0f, static_cast<float>(targetWidth), 0.0f,
+                                                        static_cast<float>(targetHeight), -1e6f, 1e6f);
+        DrawCanvas(*plan.canvas, toClip);
+    }
+    if (begun) glDisable(GL_SCISSOR_TEST);
 }
 
 void CanvasPainter::DrawCanvas(Canvas& canvas, const glm::mat4& toClip) {

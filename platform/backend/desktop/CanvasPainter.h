@@ -36,12 +36,16 @@ public:
 
     // Needs a current context; false with the reason when the shaders do not build.
     bool Open(TextPainter& textPainter, GlTargets& glTargets, std::string& error);
-    // Draws, onto the bound target of `width` x `height` pixels, the active root canvases
-    // that `camera` draws: the camera-space canvases it is the camera of and the world-space
-    // ones it sees (a world canvas without a camera is seen by the main camera). Without a
-    // camera: the overlays and the camera canvases none of `drawn` draws. So a camera drawn
-    // later (a higher depth) covers the canvases of the cameras before it.
-    void DrawCanvases(int width, int height, const Camera* camera, const std::vector<Camera*>& drawn);
+    // Once a frame, before drawing: gives each active root canvas to the camera that draws
+    // it among `screenCameras` (the cameras drawing to the screen, in drawing order): a
+    // camera-space canvas to its camera, a world-space one to its camera or else the main
+    // camera. Overlays, and canvases whose camera is off or draws into a texture, are left
+    // for the last pass; a world canvas that no camera sees is not drawn.
+    void PlanCanvases(const std::vector<Camera*>& screenCameras);
+    // Draws the planned canvases of `camera` (null: the last pass) onto the bound target of
+    // `width` x `height` pixels. Drawn right after each camera, a later camera (a higher
+    // depth) covers the canvases of the cameras before it; every canvas is drawn once.
+    void DrawCanvases(int width, int height, const Camera* camera);
 
     // Pixel-space drawing on the bound target (origin at the bottom left), after Begin.
     void Begin(int width, int height);
@@ -63,6 +67,14 @@ private:
     [[nodiscard]] Rect PixelRect(const Vector4 clip[4]) const;
     // `premultiplied`: the texture's colours are multiplied by its alpha (as GlTargets uploads a Texture2D).
     void Fan(const std::vector<Vertex>& vertices, Color colour, unsigned texture, bool premultiplied = false);
+
+    struct Planned {
+        Canvas* canvas = nullptr;
+        const Camera* view = nullptr;    // whose view it is drawn in; null: screen pixels
+        const Camera* owner = nullptr;   // the camera it is drawn after; null: the last pass
+        int group = 2;                   // world, camera, overlay
+    };
+    std::vector<Planned> planned;        // this frame's canvases, in drawing order
 
     TextPainter* text = nullptr;
     GlTargets* targets = nullptr;

@@ -86,14 +86,18 @@ void DesktopRenderer::Render() {
     // Each camera draws its scene, then the canvases it is the camera of, so a later
     // camera (the bullet camera) covers what the cameras before it drew.
     const std::vector<Camera*> cameras = Camera::allCameras();
+    screenCameras.clear();
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture) screenCameras.push_back(camera);
+    canvases.PlanCanvases(screenCameras);
     for (Camera* camera : cameras) {
         DrawCamera(*camera);
         if (camera->targetTexture) continue;
         targets.BindScreen(Screen::width, Screen::height);
-        canvases.DrawCanvases(Screen::width, Screen::height, camera, cameras);
+        canvases.DrawCanvases(Screen::width, Screen::height, camera);
     }
     targets.BindScreen(Screen::width, Screen::height);
-    canvases.DrawCanvases(Screen::width, Screen::height, nullptr, cameras);
+    canvases.DrawCanvases(Screen::width, Screen::height, nullptr);
     AdOverlay::Draw(canvases, Screen::width, Screen::height);
     glDisable(GL_SCISSOR_TEST);
     targets.Prune();

@@ -51,6 +51,7 @@ private:
     GlTargets targets;
     TextPainter text;
     CanvasPainter canvases;
+    std::vector<Camera*> screenCameras;   // this frame's cameras that draw to the screen, kept for its capacity
     GlProgram lit;
     bool opened = false;
 };

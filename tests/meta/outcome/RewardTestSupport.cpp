@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <algorithm>
 
@@ -37,19 +38,6 @@ GameObject* Child(GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-Vector2 ScreenPointOf(GameObject& element) {
-    Vector3 corners[4];
-    dynamic_cast<RectTransform&>(element.transform()).GetWorldCorners(corners);
-    return LibraryBase::CanvasToScreenPoint(MainUI::Canvas(), (corners[0] + corners[2]) * 0.5f);
-}
+Vector2 ScreenPointOf(GameObject& element) { return ScriptedPlayer::ScreenPointOf(element).value_or(Vector2(-1.0f)); }
 
-bool InFront(GameObject& button) {
-    const std::vector<UiRaycastHit> hits = EventSystem::RaycastAll(ScreenPointOf(button));
-    // Among the main canvas's graphics, that is; the HUD's canvas is a separate matter.
-    const auto first = std::find_if(hits.begin(), hits.end(), [](const UiRaycastHit& hit) {
-        return hit.canvas.Get() == MainUI::Canvas()->GetComponent<Canvas>();
-    });
-    if (first == hits.end()) return false;
-    const GameObject* front = first->gameObject.Get();
-    return front == &button || (front && front->transform().parent() == &button.transform());
-}
+bool InFront(GameObject& button) { return ScriptedPlayer::InFront(button, ScreenPointOf(button)); }

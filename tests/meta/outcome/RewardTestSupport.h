@@ -10,9 +10,9 @@ class TestEngine;
 
 // The first object named `name` below `root`, inactive ones included.
 GameObject* Child(GameObject& root, const std::string& name);
-// Where a UI element of the main canvas shows on screen (its middle), in pixels.
+// Where a UI element shows on screen (its middle), in pixels.
 Vector2 ScreenPointOf(GameObject& element);
-// Whether the button (or a part of it) is the front graphic of the main canvas there.
+// Whether the button (or a part of it) is the front UI element there.
 bool InFront(GameObject& button);
 
 // Whether the publisher SDK was asked for something starting with `start`.

@@ -25,8 +25,11 @@
 #include "stage/hud/InterfaceEventListener.h"
 
 #include "tests/framework/GameBoot.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -248,13 +251,10 @@ TEST_F(CampTest, AfterStageTwoTheGameGoesThroughTheCampAndOutByItsButton) {
     // The player touches the exit button where it is on screen.
     GameObject* out = GameObject::Find("CampOut");
     ASSERT_NE(out, nullptr);
-    const auto* area = dynamic_cast<const RectTransform*>(&out->transform());
-    ASSERT_NE(area, nullptr);
-    Vector3 corners[4];
-    area->GetWorldCorners(corners);
-    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const std::optional<Vector2> centre = ScriptedPlayer::ScreenPointOf(*out);
+    ASSERT_TRUE(centre.has_value());
     game->RunSeconds(1.0f);   // the capture of the change has faded
-    game->input.Tap({centre.x, centre.y});
+    game->input.Tap(*centre);
     ASSERT_TRUE(game->RunUntil([] { return !CampBehaviour::Is() && !SceneChanger::Current(); }, 240));
     EXPECT_EQ(GameBehaviour::currentStage.name(), Game().GetStageSceneName());
     EXPECT_EQ(GameBehaviour::stageIndex, 2);

@@ -53,4 +53,28 @@ TEST_F(CanvasPainterTest, ASpriteDrawsItsAreaTintedBlendedAndInItsShape) {
     EXPECT_THAT(RgbAt(frame, PointOf("Placeholder", 0.5f, 0.5f)), Near(255, 0, 0));
 }
 
+// Two cameras, each drawing its canvas after its scene: the first clears to green and
+// its canvas holds "Red" over the left half; the later one clears nothing and its canvas,
+// first in the file, holds "Blue" over the top half. A canvas whose camera is off holds
+// "Yellow", an overlay "White".
+class CanvasOrderTest : public WindowTest {
+protected:
+    std::string Content() override { return std::string(SNIPER_TEST_CONTENT) + "/cameras"; }
+};
+
+TEST_F(CanvasOrderTest, ALaterCameraCoversTheCanvasesOfTheOnesBeforeItAndEveryCanvasIsDrawnOnce) {
+    RunFrames(2);
+    const std::vector<uint8_t> frame = Frame();
+    ASSERT_EQ(frame.size(), static_cast<size_t>(width) * height * 4);
+    const auto at = [&](float x, float y) { return RgbAt(frame, Vector2(x, y)); };
+    EXPECT_THAT(at(width * 0.25f, height * 0.25f), testing::ElementsAre(255, 0, 0)) << "the first camera's canvas";
+    EXPECT_THAT(at(width * 0.25f, height * 0.75f), testing::ElementsAre(0, 0, 255))
+        << "the later camera's canvas lies over the first one's";
+    EXPECT_THAT(at(width * 0.75f, height * 0.1f), testing::ElementsAre(0, 255, 0)) << "the first camera's clear colour";
+    EXPECT_THAT(at(width * 0.5f + 90.0f, height * 0.5f - 150.0f), testing::ElementsAre(255, 255, 0))
+        << "a canvas whose camera is off is drawn last";
+    EXPECT_THAT(at(width * 0.5f - 120.0f, height * 0.5f + 250.0f), testing::ElementsAre(255, 255, 255))
+        << "the overlay";
+}
+
 }  // namespace

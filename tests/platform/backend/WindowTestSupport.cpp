@@ -1,5 +1,7 @@
 #include "tests/platform/backend/WindowTestSupport.h"
 
+#include "tools/autoplay/ScriptedPlayer.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/loop/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -136,10 +138,4 @@ std::vector<int> WindowTest::RgbAt(const std::vector<uint8_t>& rgba, Vector2 pix
     return {rgba[at], rgba[at + 1], rgba[at + 2]};
 }
 
-Rect WindowTest::ScreenRectOf(const GameObject& object) {
-    const auto* area = dynamic_cast<const RectTransform*>(&object.transform());
-    if (!area) return {};
-    Vector3 corners[4];
-    area->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-}
+Rect WindowTest::ScreenRectOf(const GameObject& object) { return ScriptedPlayer::ScreenRectOf(object).value_or(Rect{}); }

@@ -1,6 +1,7 @@
 // The HUD's buttons pressed through scripted touches on the screen, on the game's own
-// first level: a press on a button is the button's, never the field's (it neither
-// raises the scope nor fires), and each button does its own action.
+// first level: a tap on a button is the button's (it neither raises the scope nor fires,
+// and a tap on the cancel button while the scope is up lowers it without a shot), and
+// each button does its own action.
 
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
@@ -12,6 +13,7 @@
 #include "meta/outcome/ViewFailed.h"
 #include "meta/rewards/RouletteReward.h"
 #include "meta/shop/ViewShop.h"
+#include "modes/camp/CampBehaviour.h"
 #include "modes/challenge/ViewChallenge.h"
 #include "platform/loop/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -82,7 +84,7 @@ bool SceneChangeRuns() { return SceneChanger::Current() != nullptr; }
 const ButtonCase buttonCases[] = {
     {"Settings", &HUD::m_config, [] { return GameObject::FindObjectOfType<ViewConfig>() != nullptr; }},
     {"Shop", &HUD::m_shop, [] { return ViewShop::Is(); }},
-    {"Camp", &HUD::m_camp, SceneChangeRuns},
+    {"Camp", &HUD::m_camp, [] { return CampBehaviour::Is(); }},
     {"Challenge", &HUD::m_challenge, [] { return ViewChallenge::Is(); }},
     {"Roulette", &HUD::m_roulette, [] { return RouletteReward::Is(); }},
     {"DailyMission", &HUD::m_dailyMission,
@@ -104,10 +106,11 @@ TEST_P(HudButtonPress, IsTheButtonsAndNeverRaisesTheScopeOrFires) {
     HUD::PlayView(true);   // the play layer holds the hint
     button->SetActive(true);
     game->RunFrames(1);
-    Tap(*button);
+    ASSERT_NO_FATAL_FAILURE(Tap(*button));
     EXPECT_FALSE(HUD::IsScope()) << "the press opened the scope";
     EXPECT_EQ(Shots(), 0);
-    EXPECT_TRUE(GetParam().acted()) << "the button did not act";
+    EXPECT_TRUE(game->RunUntil(GetParam().acted, 300)) << "the button did not act";
+    EXPECT_EQ(Shots(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HudButtonPress, testing::ValuesIn(buttonCases),
@@ -119,13 +122,13 @@ TEST_F(HudButtonsTest, CancelWhileScopedLowersTheRifleWithoutAShotAndOtherwiseDo
     HUD::PlayView(true);
     HUD::ShootCancel(true);
     game->RunFrames(1);
-    Tap(cancel);
+    ASSERT_NO_FATAL_FAILURE(Tap(cancel));
     EXPECT_FALSE(HUD::IsScope());
     EXPECT_EQ(Shots(), 0);
 
     RaiseScopeWithAQuickTap();
     ASSERT_TRUE(cancel.activeInHierarchy()) << "the scope shows the cancel button";
-    Tap(cancel);
+    ASSERT_NO_FATAL_FAILURE(Tap(cancel));
     game->RunSeconds(0.5f);
     EXPECT_FALSE(HUD::IsScope()) << "cancel lowers the rifle";
     EXPECT_EQ(Shots(), 0) << "and fires nothing";
@@ -135,7 +138,7 @@ TEST_F(HudButtonsTest, AFieldPressAfterAButtonPressRaisesTheScope) {
     GameObject& shop = *Hud().m_shop;
     shop.SetActive(true);
     game->RunFrames(1);
-    Tap(shop);
+    ASSERT_NO_FATAL_FAILURE(Tap(shop));
     ASSERT_TRUE(ViewShop::Is());
     ViewShop::This->Release();
     game->RunSeconds(1.0f);
@@ -158,7 +161,7 @@ TEST_F(HudButtonsTest, HomeAndRestartBothReloadTheLevel) {
     reloads([&] {
         Hud().m_home->SetActive(true);
         game->RunFrames(1);
-        Tap(*Hud().m_home);
+        ASSERT_NO_FATAL_FAILURE(Tap(*Hud().m_home));
     });
     reloads([] { GameObject::Create("Restart").AddComponent<Module::Main::ButtonRestart>().OnClick(); });
 }
@@ -179,7 +182,7 @@ TEST_F(HudButtonsTest, TheShopKeepsThePlayerAtTheCurrentShootingPosition) {
     ASSERT_TRUE(MessageQueue::Is(next));
     Hud().m_shop->SetActive(true);
     game->RunFrames(1);
-    Tap(*Hud().m_shop);
+    ASSERT_NO_FATAL_FAILURE(Tap(*Hud().m_shop));
     EXPECT_TRUE(ViewShop::Is());
     EXPECT_FALSE(MessageQueue::Is(next)) << "the move to the next position still waits behind the shop";
 }

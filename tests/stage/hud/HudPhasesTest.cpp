@@ -10,6 +10,7 @@
 #include "modes/camp/CampBehaviour.h"
 #include "platform/loop/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Text.h"
 #include "stage/hud/InterfaceEventListener.h"
@@ -43,15 +44,16 @@ TEST_F(HudPhasesTest, TheLevelPanelsShowTheLevelBeingPlayed) {
 
     EXPECT_TRUE(Shown(Hud().m_status));
     EXPECT_EQ(TextOf(Hud().m_level_text), "LEVEL 2");
-    ASSERT_TRUE(Shown(Hud().m_stage_progress)) << "the stage progress bar shows on a normal level";
-    const StageProgress* progress = Hud().m_stage_progress->GetComponent<StageProgress>();
-    ASSERT_NE(progress, nullptr);
     // The first level's target is behind; this level's are all alive.
     const int kills = StageBase::GetKills(GameBehaviour::GetLevelIndex(true));
     const std::string counts = std::to_string(kills) + "/" + std::to_string(StageBase::GetTotal(GameBehaviour::GetLevelNumber(true)));
-    EXPECT_EQ(TextOf(progress->m_status_text), counts);
     EXPECT_EQ(TextOf(Hud().m_status_text), counts);
-    EXPECT_EQ(TextOf(progress->m_stage_level), "LEVEL 2");
+    // One level panel: the stage progress bar shows inside the status panel, not apart.
+    ASSERT_TRUE(Shown(Hud().m_stage_progress)) << "the stage progress bar shows on a normal level";
+    EXPECT_TRUE(Hud().m_stage_progress->transform().IsChildOf(Hud().m_status->transform()));
+    const StageProgress* progress = Hud().m_stage_progress->GetComponent<StageProgress>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->m_status_text.Get(), Hud().m_status_text.Get()) << "its figures are the panel's";
 }
 
 TEST_F(HudPhasesTest, TheBulletCounterShowsOnceBulletsCountAndGoesDownWithEachShot) {

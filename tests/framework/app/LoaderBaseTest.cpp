@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
 #include "studio/services/DeviceManager.h"
 #include "studio/ui/CommonUI.h"
@@ -19,6 +20,8 @@
 #include "tests/framework/GameBoot.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -251,6 +254,36 @@ TEST_F(LoaderElsewhereTest, ALoaderInAnotherSceneLoadsTheStartUpSceneInstead) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Startup");
     EXPECT_FALSE(ApplicationBehaviourBase::IsStartup());
+}
+
+}  // namespace
+
+namespace {
+
+// The game finds its scenes by build number from "Startup" at 0: a build list that does
+// not start with it, or names it twice, says so when the run starts; one that does not
+// name it at all (small test contents) says nothing.
+TEST(LoaderBase, ABuildListThatDoesNotStartWithStartupOrRepeatsItSaysSo) {
+    struct Row {
+        const char* name;
+        const char* build;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"First", R"({"scenes": ["Startup", "Camp"]})", {}},
+        {"NotNamed", R"({"scenes": ["Camp"]})", {}},
+        {"Second", R"({"scenes": ["Camp", "Startup"]})", {"the build list starts with [Camp], not [Startup] (at 1)"}},
+        {"Twice", R"({"scenes": ["Startup", "Camp", "Startup"]})", {"the build list names [Startup] again at 2"}},
+        {"SecondAndThird", R"({"scenes": ["Camp", "Startup", "Startup"]})",
+         {"starts with [Camp], not [Startup] (at 1)", "names [Startup] again at 2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempContent content(row.build);
+        const TestEngine game(content.Folder());
+        for (const std::string& line : row.lines) EXPECT_EQ(game.log.Count(line), 1) << line;
+        EXPECT_EQ(game.log.Count("Loader: the build list"), static_cast<int>(row.lines.size()));
+    }
 }
 
 }  // namespace

@@ -14,8 +14,12 @@ namespace FuzzSupport {
 inline void Quiet() {
     static const bool once = [] {
         Log::SetConsoleEnabled(false);
-        Log::AddSink([](LogLevel, const std::string& line) {
-            if (line.find("holds a value the reader did not expect") == std::string::npos) return;
+        // Matched from the line's start: the inputs themselves may quote the words, and
+        // lines of other readers that show a value would then match further on.
+        Log::AddSink([](LogLevel level, const std::string& line) {
+            if (level != LogLevel::Error || !line.starts_with("Content: [") ||
+                line.find("] holds a value the reader did not expect (") == std::string::npos)
+                return;
             std::fprintf(stderr, "fuzz: a reader missed a value's kind: %s\n", line.c_str());
             std::abort();
         });

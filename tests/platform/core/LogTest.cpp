@@ -25,7 +25,7 @@ TEST(Log, ALongLineIsCutAtTwoThousandBytesOnACharacterBoundary) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Content: [" + std::string(1990, 'x') + Format("... (%zu bytes cut)", huge.size() + 23 - 2000));
     EXPECT_EQ(lines[1], std::string(2000, 'y'));
-    EXPECT_EQ(lines[2].substr(0, 1999), "a" + accents.substr(0, 1998));
+    EXPECT_EQ(lines[2].substr(0, 1999), std::string("a").append(accents, 0, 1998));
     EXPECT_EQ(lines[2].substr(1999), "... (4 bytes cut)");
 }
 

@@ -268,12 +268,15 @@ public:
     }
 
 private:
-    // Cells far outside any field are folded together; that only costs comparisons.
+    // Cells far outside any field are held at the outermost cell. Two points nearer than
+    // the spacing stay in neighbouring cells that way, so the answer stays exact; it only
+    // costs comparisons.
     [[nodiscard]] std::array<long long, 3> Cell(Vector3 point) const {
         std::array<long long, 3> cell{};
         for (int axis = 0; axis < 3; ++axis) {
             const double index = spacing > 0.0f ? std::floor(static_cast<double>(point[axis]) / spacing) : 0.0;
-            cell[static_cast<size_t>(axis)] = index >= -1.0e6 && index <= 1.0e6 ? static_cast<long long>(index) : 0;
+            // Written so that a NaN lands in a cell too.
+            cell[static_cast<size_t>(axis)] = static_cast<long long>(index >= -1.0e6 ? std::min(index, 1.0e6) : -1.0e6);
         }
         return cell;
     }

@@ -365,4 +365,30 @@ TEST(StageSceneGenerator, RecipeCountsBeyondTheirLimitsAreRefusedWithALine) {
     }
 }
 
+// Spawn points are kept apart through cells as wide as the spacing; far from the origin
+// (past a million cells) the cells are held at the outermost one, and points there still
+// keep their spacing from each other, on both sides of that line.
+TEST(StageSceneGenerator, SpawnPointsFarFromTheOriginKeepTheirSpacing) {
+    const TempContent content;
+    content.Write("Resources/StageRecipes/Tournament.recipe.json",
+                  R"({"controller": "", "targets": [8], "humans": ["Prefabs/Target"],
+                      "ground": {"size": [20, 40], "center": [1500000, 15], "color": "#7FA35A"}, "sky": "#A4D0EE",
+                      "playerPosition": [1500000, 12, 0],
+                      "spawnArea": {"min": [1500000.5, 0, 0], "max": [1500002.5, 0, 30], "spacing": 1.5}, "props": []})");
+    const TestEngine game(content.Folder());
+    nlohmann::json scene;
+    ASSERT_TRUE(StageSceneGenerator::Generate("Tournament01", scene));
+    std::vector<Vector3> points;
+    for (const nlohmann::json& spawn : (*Root(scene, "Spawns"))["children"]) points.push_back(PositionOf(spawn));
+    ASSERT_EQ(points.size(), 8u);
+    int beyond = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].x >= 1500001.5f) ++beyond;   // past the millionth cell of 1.5 m
+        // Floats this far out are an eighth of a metre apart.
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[i], points[j]), 1.5f - 0.13f) << i << " " << j;
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_LT(beyond, 8);
+}
+
 }  // namespace

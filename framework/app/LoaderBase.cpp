@@ -10,22 +10,75 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunReset.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
 #include "stage/level/Stage.h"
 #include "studio/services/DeviceManager.h"
 #include "studio/ui/LogoScreen.h"
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace {
 
-// A stored level index; a negative value (a damaged or edited store) counts as 0.
+// The largest stored level index the level flow takes. The flow adds to the index
+// (the next level, the level number, the number reported with hard levels put in,
+// about a tenth more), and half the range of an int leaves room for all of it.
+constexpr int maximumStoredIndex = std::numeric_limits<int>::max() / 2;
+
+// A stored level index. A negative value (a damaged or edited store) counts as 0. A
+// value of another type, or one beyond what the flow can count, also plays from 0,
+// and its row is kept as it is, so that what was stored is not lost.
 int StoredIndex(const char* key) {
+    if (!PlayerPrefs::HasKey(key)) return 0;
+    if (PlayerPrefs::GetInt(key, 0) != PlayerPrefs::GetInt(key, 1)) {
+        const std::string text = PlayerPrefs::GetString(key, "\x01");
+        const std::string shown = text != "\x01" ? "the text \"" + text + "\""
+                                                 : Format("the number %g", static_cast<double>(PlayerPrefs::GetFloat(key)));
+        Log::Warning("Loader: stored [%s] is %s, not a whole number; starting from 0 and keeping the stored value as "
+                     "it is",
+                     key, shown.c_str());
+        PlayerPrefs::KeepStoredRow(key);
+        return 0;
+    }
     const int stored = PlayerPrefs::GetInt(key, 0);
+    if (stored > maximumStoredIndex) {
+        Log::Warning("Loader: stored [%s] is %d, more than the %d the level flow can count; starting from 0 and keeping "
+                     "the stored value as it is",
+                     key, stored, maximumStoredIndex);
+        PlayerPrefs::KeepStoredRow(key);
+        return 0;
+    }
     if (stored >= 0) return stored;
     Log::Warning("Loader: stored [%s] is %d, below 0; starting from 0", key, stored);
     return 0;
 }
+
+// The game starts from build scene 0 and finds its scenes by build index, so its
+// build list starts with "Startup" and names it once. Checked when a run starts, for
+// a build list that names it at all (small test contents do not).
+void CheckBuildList() {
+    const BuildList& build = Engine::Current().Build();
+    std::vector<int> places;
+    for (int i = 0; i < build.sceneCount(); ++i)
+        if (build.SceneName(i) == "Startup") places.push_back(i);
+    if (places.empty()) return;
+    if (places.front() != 0)
+        Log::Error("Loader: the build list starts with [%s], not [Startup] (at %d); the game starts from [%s] and "
+                   "finds its scenes at the wrong numbers",
+                   build.SceneName(0).c_str(), places.front(), build.SceneName(0).c_str());
+    for (size_t i = 1; i < places.size(); ++i)
+        Log::Warning("Loader: the build list names [Startup] again at %d; scene names load the first", places[i]);
+}
+
+const bool buildCheck = RunReset::Register([] {
+    if (Engine::Exists()) CheckBuildList();
+});
 
 }  // namespace
 

@@ -3,7 +3,11 @@
 #include "platform/content/ComponentRegistry.h"
 
 RectTransform* RectTransformBehaviour::Transform() {
-    if (!m_transform) OnCreated();
+    if (!m_transform && !isSettingUp) {
+        isSettingUp = true;
+        OnCreated();
+        isSettingUp = false;
+    }
     return m_transform.Get();
 }
 

@@ -92,11 +92,17 @@ void CAssets::OnBegin() {
 }
 
 void CAssets::XmlLoad(std::string_view data) {
-    if (data.empty()) return;
+    if (data.empty()) {
+        Log::Warning("CAssets: the catalogue [StreamingAssets/%s] is empty; the shop has no weapons and the player no "
+                     "rifle to hold",
+                     catalogueFile);
+        return;
+    }
     std::string failure;
     const XmlDocument document = CXml::LoadXml(data, &failure);
     if (!document) {
-        Log::Warning("CAssets: the catalogue is not well-formed XML (%s), the catalogue stays empty", failure.c_str());
+        Log::Warning("CAssets: the catalogue [StreamingAssets/%s] is not well-formed XML (%s), the catalogue stays empty",
+                     catalogueFile, failure.c_str());
         return;
     }
     for (const pugi::xpath_node& selected : document->select_nodes("Assets/asset")) {
@@ -126,6 +132,11 @@ void CAssets::XmlLoad(std::string_view data) {
         }
         Assets.push_back(std::move(asset));
     }
+    if (Rifles.empty())
+        Log::Warning("CAssets: the catalogue [StreamingAssets/%s] lists no rifle; the player has none to hold",
+                     catalogueFile);
+    if (Scopes.empty())
+        Log::Warning("CAssets: the catalogue [StreamingAssets/%s] lists no scope; the shop offers none", catalogueFile);
 }
 
 ASSET_TYPE CAssets::StrToAssetType(std::string_view value) {

@@ -4,6 +4,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -130,12 +131,42 @@ bool FileExists(const std::string& filepath) {
     return !filepath.empty() && std::filesystem::is_regular_file(filepath, error);
 }
 
+// The deepest nesting of elements below `root`, walked without recursion and
+// stopping once it passes `limit`.
+int Depth(pugi::xml_node root, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    pugi::xml_node node = root.first_child();
+    if (node) depth = 1;
+    while (node && deepest <= limit) {
+        deepest = std::max(deepest, depth);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+    return deepest;
+}
+
 XmlDocument Parse(const void* data, size_t size, pugi::xml_encoding encoding, std::string* failure) {
     auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result result = document->load_buffer(data, size, pugi::parse_default, encoding);
-    if (result) return document;
-    if (failure) *failure = Format("%s at offset %td", result.description(), result.offset);
-    return nullptr;
+    if (!result) {
+        if (failure) *failure = Format("%s at offset %td", result.description(), result.offset);
+        return nullptr;
+    }
+    // The readers walk a document recursively; a deeper one is refused whole.
+    if (Depth(*document, CXml::maximumDepth) > CXml::maximumDepth) {
+        if (failure) *failure = Format("it nests elements deeper than %d", CXml::maximumDepth);
+        return nullptr;
+    }
+    return document;
 }
 
 void AppendValue(pugi::xml_node writer, std::string_view column, const std::string& text) {

@@ -30,6 +30,9 @@ public:
     // obfuscation, not security: anyone holding the game can undo it. Files scrambled
     // with one key read back only with the same key, so the value never changes.
     static constexpr std::uint8_t scrambleKey = 0x5A;
+    // Elements inside each other that a loaded document may hold (the weapon
+    // catalogue nests 3); a deeper one does not load.
+    static constexpr int maximumDepth = 64;
 
     // Loading. A text that is not well-formed XML answers null and, when `failure` is
     // given, the parser's reason there; these forms leave the logging to the caller.

@@ -36,7 +36,7 @@ void CanvasBehaviour::OnCreated() {
     }
     if (camera) {
         camera->clearFlags = CameraClearFlags::Depth;
-        camera->cullingMask = LAYER_BASE::UI >= 0 ? static_cast<int>(1u << (LAYER_BASE::UI & 31)) : 0;
+        camera->cullingMask = LAYER_BASE::Bit(LAYER_BASE::UI);
         camera->depth = static_cast<float>(nDepth);
         camera->orthographic = true;
         camera->nearClipPlane = -10.0f;

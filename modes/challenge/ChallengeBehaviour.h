@@ -9,5 +9,5 @@ public:
     // The level start, without the daily-mission button and its badge.
     void OnBegin() override;
     [[nodiscard]] bool IsChallenge() override { return true; }
-    [[nodiscard]] virtual bool IsBossLevel() { return true; }
+    [[nodiscard]] bool IsBossLevel() override { return true; }
 };

@@ -8,6 +8,7 @@
 #include "platform/loop/Time.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +16,15 @@
 
 namespace {
 
+// A finite number: "nan" and "inf", which strtod reads, are refused too.
 bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0';
+    return !text.empty() && *end == '\0' && std::isfinite(out);
 }
+
+// The frame limit's largest value; larger ones would not fit a frame count.
+constexpr double maximumFrames = 1e15;
 
 const char* usage =
     "usage: sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR] [--seed N] [--trace]\n"
@@ -47,7 +52,7 @@ std::optional<RunOptions> HeadlessRunner::Parse(const std::vector<std::string>& 
             options.trace = true;
         } else if (argument == "--frames") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, number) || number < 0 || number != static_cast<long long>(number)) {
+            if (!ParseNumber(text, number) || number < 0 || number > maximumFrames || number != std::floor(number)) {
                 error = "--frames needs a whole number of frames";
                 return std::nullopt;
             }
@@ -67,10 +72,14 @@ std::optional<RunOptions> HeadlessRunner::Parse(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.seed = static_cast<uint32_t>(number);
-        } else if (argument == "--assets") {
-            if (!value(options.assetsFolder)) return std::nullopt;
-        } else if (argument == "--data") {
-            if (!value(options.dataFolder)) return std::nullopt;
+        } else if (argument == "--assets" || argument == "--data") {
+            std::string& folder = argument == "--assets" ? options.assetsFolder : options.dataFolder;
+            if (!value(folder)) return std::nullopt;
+            // An empty folder would quietly mean the default one: the real content or user store.
+            if (folder.empty()) {
+                error = argument + " needs a folder, not an empty text";
+                return std::nullopt;
+            }
         } else if (argument == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else {

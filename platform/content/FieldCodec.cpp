@@ -6,6 +6,9 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 
+#include <cmath>
+#include <limits>
+
 void ReadContext::Name(const std::string& id, Object& object) {
     if (ids.contains(id)) Warn("id [" + id + "] is used twice; the first object keeps it");
     else ids[id] = &object;
@@ -32,6 +35,17 @@ void ReadContext::ResolveAll() {
 
 void ReadContext::Warn(const std::string& what) const {
     Log::Warning("Content: [%s] %s", source.c_str(), what.c_str());
+}
+
+std::string ReadContext::Shown(const nlohmann::json& value) {
+    constexpr size_t shownBytes = 60;
+    // A large list or object is not written out at all: dumping it would cost as much as it holds.
+    if (value.is_structured() && value.size() > 8) return value.is_array() ? "[...]" : "{...}";
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= shownBytes) return text;
+    size_t end = shownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
 }
 
 namespace RefResolve {
@@ -63,7 +77,10 @@ bool Numbers(const nlohmann::json& value, float* out, size_t count) {
     if (!value.is_array() || value.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
         if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        const double number = value[i].get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+            return false;
+        out[i] = static_cast<float>(number);
     }
     return true;
 }
@@ -77,8 +94,7 @@ std::string Name(const nlohmann::json& entry, const char* key) {
 
 std::string Refusal(const FieldShape& shape, const nlohmann::json& value) {
     if (shape.kind != FieldShape::Kind::Enumeration) return "has the wrong kind of value";
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    const std::string text = ReadContext::Shown(value);
     if (value.is_number_integer()) {
         if (const std::string* name = shape.NameOf(value.get<long long>()))
             return "[" + text + "] is a number; an enumeration is written by name (\"" + *name + "\")";
@@ -109,7 +125,7 @@ bool FieldShape::HoldsEnumeration() const {
         case Kind::List: return element && element->HoldsEnumeration();
         case Kind::Record:
             for (const auto& field : fields)
-                if (field.second.HoldsEnumeration()) return true;
+                if (field.shape.HoldsEnumeration()) return true;
             return false;
     }
     return false;
@@ -122,8 +138,18 @@ bool FieldCodec<Quaternion>::Read(Quaternion& out, const nlohmann::json& value, 
         return true;
     }
     if (value.is_object() && value.contains("w")) {
-        const auto number = [&](const char* key) { return value.value(key, 0.0f); };
-        out = glm::normalize(Quaternion(number("w"), number("x"), number("y"), number("z")));
+        float parts[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        const char* const keys[] = {"w", "x", "y", "z"};
+        for (size_t i = 0; i < 4; ++i) {
+            const auto found = value.find(keys[i]);
+            if (found == value.end()) continue;
+            const nlohmann::json one = nlohmann::json::array({*found});
+            if (!FieldRead::Numbers(one, &parts[i], 1)) return false;
+        }
+        const Quaternion read(parts[0], parts[1], parts[2], parts[3]);
+        // A rotation of no length has no direction to normalise to.
+        if (glm::dot(read, read) <= 1e-12f) return false;
+        out = glm::normalize(read);
         return true;
     }
     return false;

@@ -11,7 +11,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Tracked.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,6 +21,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Component;
@@ -40,6 +43,8 @@ public:
     // Resolves the references of the file, in the order they were read.
     void ResolveAll();
     void Warn(const std::string& what) const;
+    // A value as shown in a log line: its JSON, cut short when long.
+    [[nodiscard]] static std::string Shown(const nlohmann::json& value);
 
 private:
     std::unordered_map<std::string, Object*> ids;
@@ -76,18 +81,26 @@ struct FieldCodec;
 // What a field's value holds, as far as reading its enumerations goes: an
 // enumeration's names, a list's elements, a record's fields; anything else is
 // Other.
+struct NamedFieldShape;
+
 struct FieldShape {
     enum class Kind { Other, Enumeration, List, Record };
     Kind kind = Kind::Other;
     std::vector<std::pair<long long, std::string>> names;    // an enumeration's values, in order
     std::shared_ptr<const FieldShape> element;              // a list's elements
-    std::vector<std::pair<std::string, FieldShape>> fields;  // a record's fields, in order
+    std::vector<NamedFieldShape> fields;                    // a record's fields, in order
 
     // The name of an enumeration's value given by number; null when it has none.
     [[nodiscard]] const std::string* NameOf(long long number) const;
     [[nodiscard]] bool HasName(const std::string& name) const;
     // Whether any part of the value is an enumeration.
     [[nodiscard]] bool HoldsEnumeration() const;
+};
+
+// One field of a record, by name.
+struct NamedFieldShape {
+    std::string name;
+    FieldShape shape;
 };
 
 template <class T>
@@ -112,15 +125,29 @@ struct FieldCodec<bool> : PlainCopy<bool> {
     }
 };
 
+// A whole number outside the field's range and a number too large for a float are
+// refused like a value of the wrong kind, never wrapped or made infinite.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static bool Read(T& out, const nlohmann::json& value, ReadContext&) {
         if (!value.is_number()) return false;
         if constexpr (std::is_integral_v<T>) {
-            if (!value.is_number_integer()) return false;
-            out = static_cast<T>(value.get<long long>());
+            if (value.is_number_unsigned()) {
+                const auto number = value.get<unsigned long long>();
+                if (!std::in_range<T>(number)) return false;
+                out = static_cast<T>(number);
+            } else if (value.is_number_integer()) {
+                const auto number = value.get<long long>();
+                if (!std::in_range<T>(number)) return false;
+                out = static_cast<T>(number);
+            } else {
+                return false;
+            }
         } else {
-            out = static_cast<T>(value.get<double>());
+            const double number = value.get<double>();
+            if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+                return false;
+            out = static_cast<T>(number);
         }
         return true;
     }
@@ -352,7 +379,7 @@ struct ShapeFor {
                 shape.names.emplace_back(static_cast<long long>(entry.value), std::string(entry.name));
         } else if constexpr (requires { T::Describe(std::declval<RecordFields<T>&>()); }) {
             shape.kind = FieldShape::Kind::Record;
-            for (const auto& entry : FieldCodec<T>::Fields().entries) shape.fields.emplace_back(entry.name, entry.shape);
+            for (const auto& entry : FieldCodec<T>::Fields().entries) shape.fields.push_back({entry.name, entry.shape});
         }
         return shape;
     }

@@ -1,5 +1,6 @@
 #include "platform/content/ResourceCache.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneReader.h"
 #include "platform/content/TextAsset.h"
@@ -119,6 +120,8 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
         return entry.templateRoot.Get();
     }
     if (entry.owned) return entry.owned.get();
+    // Refused here, not marked as failed: the template itself may be sound.
+    if (entry.kind == "prefab" && !MayBuildTemplate(entry)) return nullptr;
     std::string text;
     if (!TextFiles::Read(entry.file, text)) {
         Log::Error("Resources: [%s] cannot be read", entry.file.c_str());
@@ -131,14 +134,14 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
         if (!entry.owned) entry.failed = true;
         return entry.owned.get();
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Log::Error("Resources: [%s] is not valid JSON; nothing loaded", entry.file.c_str());
+    nlohmann::json document;
+    if (std::string problem; !ContentJson::Parse(text, document, problem)) {
+        Log::Error("Resources: [%s] %s; nothing loaded", entry.file.c_str(), problem.c_str());
         entry.failed = true;
         return nullptr;
     }
     if (entry.kind == "prefab") {
-        GameObject* root = SceneReader::BuildTemplate(document, entry.file);
+        GameObject* root = BuildTemplate(entry, document);
         if (!root) {
             entry.failed = true;
             return nullptr;
@@ -152,9 +155,38 @@ Object* ResourceCache::Materialize(Entry& entry, const std::string& path) {
         entry.lastAsked = ++loads;
         return root;
     }
-    entry.owned = Kinds()[entry.kind](document, entry.file);
+    const Loader& loader = Kinds()[entry.kind];
+    if (!ContentJson::Guard(entry.file, [&] { entry.owned = loader(document, entry.file); })) entry.owned.reset();
     if (!entry.owned) entry.failed = true;
     return entry.owned.get();
+}
+
+bool ResourceCache::MayBuildTemplate(const Entry& entry) const {
+    // A template that includes itself, directly or through others, would be built
+    // inside its own building without end.
+    if (entry.building) {
+        std::string chain;
+        for (const Entry* outer : building) chain += (chain.empty() ? "" : " -> ") + outer->file;
+        Log::Error("Resources: templates include each other (%s -> %s); the inner instance is left out",
+                   chain.c_str(), entry.file.c_str());
+        return false;
+    }
+    if (static_cast<int>(building.size()) >= maximumTemplateNesting) {
+        Log::Error("Resources: [%s] is a template inside %d others, the most there may be; that instance is left out",
+                   entry.file.c_str(), static_cast<int>(building.size()));
+        return false;
+    }
+    return true;
+}
+
+GameObject* ResourceCache::BuildTemplate(Entry& entry, const nlohmann::json& document) {
+    entry.building = true;
+    building.push_back(&entry);
+    GameObject* root = nullptr;
+    ContentJson::Guard(entry.file, [&] { root = SceneReader::BuildTemplate(document, entry.file); });
+    building.pop_back();
+    entry.building = false;
+    return root;
 }
 
 int ResourceCache::UnloadUnused() {

@@ -60,6 +60,9 @@ public:
     // Game objects that unused templates may hold together after a release: twice
     // what the game's templates asked for in a long run hold (about 460).
     static constexpr int defaultTemplateObjectBound = 1024;
+    // How many templates may be built inside each other (an instance of one in
+    // another, and so on), so that a long chain of files cannot exhaust the stack.
+    static constexpr int maximumTemplateNesting = 16;
     void SetTemplateObjectBound(int objects) { templateObjectBound = objects; }
     // Templates built and not yet destroyed, and the game objects they hold.
     [[nodiscard]] int LoadedTemplates() const;
@@ -76,12 +79,18 @@ private:
         Ref<GameObject> templateRoot;
         int templateObjects = 0;    // game objects in the template, counted when built
         uint64_t lastAsked = 0;     // the load count when the template was last asked for
+        bool building = false;      // its template is being built (it holds an instance of itself if asked again)
     };
     Object* Materialize(Entry& entry, const std::string& path);
+    [[nodiscard]] bool MayBuildTemplate(const Entry& entry) const;
+    GameObject* BuildTemplate(Entry& entry, const nlohmann::json& document);
     static std::string Key(const std::string& path);
 
     std::unordered_map<std::string, std::vector<Entry>> entries;
     std::vector<std::unique_ptr<Object>> made;
     int templateObjectBound = defaultTemplateObjectBound;
+    // The templates being built, outermost first: one holding an instance of another
+    // builds that one inside its own building.
+    std::vector<const Entry*> building;
     uint64_t loads = 0;
 };

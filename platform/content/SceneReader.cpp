@@ -70,7 +70,8 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
     }
     if (entry.contains("template")) return BuildInstance(entry, parent);
 
-    const std::string name = entry.value("name", std::string("GameObject"));
+    const auto given = entry.find("name");
+    const std::string name = given != entry.end() && given->is_string() ? given->get<std::string>() : "GameObject";
     GameObject& object = EngineInternals::NewObject(name, sceneHandle, isTemplate);
     if (parent) EngineInternals::Reparent(object, parent);
     else if (!isTemplate) EngineInternals::Scenes().RootsOf(sceneHandle).push_back(&object.transform());
@@ -89,18 +90,25 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
 }
 
 void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
-    if (const auto it = entry.find("name"); it != entry.end() && it->is_string()) object.name = it->get<std::string>();
+    if (const auto it = entry.find("name"); it != entry.end()) {
+        if (it->is_string()) object.name = it->get<std::string>();
+        else context.Warn("object [" + object.name + "]: \"name\" is not text; [" + object.name + "] kept");
+    }
     context.objectName = object.name;
     if (const auto it = entry.find("id"); it != entry.end()) {
         if (it->is_string()) context.Name(it->get<std::string>(), object);
         else context.Warn("object [" + object.name + "]: \"id\" is not text; ignored");
     }
-    if (const auto it = entry.find("tag"); it != entry.end() && it->is_string()) object.tag = it->get<std::string>();
+    if (const auto it = entry.find("tag"); it != entry.end()) {
+        if (it->is_string()) object.tag = it->get<std::string>();
+        else context.Warn("object [" + object.name + "]: \"tag\" is not text; [" + object.tag + "] kept");
+    }
     if (const auto it = entry.find("layer"); it != entry.end()) {
         int layer = -1;
-        if (it->is_number_integer()) layer = it->get<int>();
+        if (it->is_number_integer()) FieldCodec<int>::Read(layer, *it, context);
         else if (it->is_string()) layer = LayerMask::NameToLayer(it->get<std::string>());
-        if (layer < 0 || layer > 31) context.Warn("object [" + object.name + "]: unknown layer " + it->dump() + "; layer 0 kept");
+        if (layer < 0 || layer > 31)
+            context.Warn("object [" + object.name + "]: unknown layer " + ReadContext::Shown(*it) + "; layer 0 kept");
         else object.layer = layer;
     }
     if (const auto it = entry.find("active"); it != entry.end()) {
@@ -133,7 +141,9 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
         } else if (key == "rotation") {
             ok = FieldCodec<Tracked<Quaternion>>::Read(transform.localRotation, item, context);
         } else if (key == "scale") {
-            if (item.is_number()) transform.localScale = Vector3(item.get<float>());
+            float even = 1.0f;
+            if (item.is_number()) ok = FieldCodec<float>::Read(even, item, context);
+            if (item.is_number() && ok) transform.localScale = Vector3(even);
             else ok = FieldCodec<Tracked<Vector3>>::Read(transform.localScale, item, context);
         } else if (rect && key == "anchoredPosition") {
             Vector2 read{0.0f};
@@ -205,7 +215,7 @@ GameObject* SceneReader::BuildInstance(const nlohmann::json& entry, Transform* p
     }
     const GameObject* original = Resources::Load<GameObject>(path->get<std::string>());
     if (!original) {
-        context.Warn("template [" + path->get<std::string>() + "] is missing; its instance is skipped");
+        context.Warn("template [" + path->get<std::string>() + "] is missing or did not load; its instance is skipped");
         return nullptr;
     }
     GameObject* copy = Instantiator::Copy(*original, sceneHandle, isTemplate);
@@ -272,7 +282,8 @@ void SceneReader::RemoveChildren(GameObject& object, const nlohmann::json& paths
     for (const auto& path : paths) {
         Transform* child = path.is_string() ? object.transform().Find(path.get<std::string>()) : nullptr;
         if (!child) {
-            context.Warn("object [" + object.name + "]: removing child " + path.dump() + ", which is missing; skipped");
+            context.Warn("object [" + object.name + "]: removing child " + ReadContext::Shown(path) +
+                         ", which is missing; skipped");
             continue;
         }
         context.Forget(child->gameObject());

@@ -31,6 +31,16 @@ std::string VFormat(const char* format, va_list args) {
     return text;
 }
 
+// A line is cut to this many bytes (on a character boundary), so that a huge value
+// from content or from the store makes a readable line, not megabytes of one.
+constexpr size_t maximumLineBytes = 2000;
+
+std::string Cut(const std::string& line) {
+    size_t end = maximumLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return line.substr(0, end) + Format("... (%zu bytes cut)", line.size() - end);
+}
+
 const char* LevelName(LogLevel level) {
     switch (level) {
     case LogLevel::Debug: return "debug";
@@ -51,7 +61,9 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-void Log::Write(LogLevel level, const std::string& line) {
+void Log::Write(LogLevel level, const std::string& given) {
+    const std::string cut = given.size() > maximumLineBytes ? Cut(given) : std::string();
+    const std::string& line = cut.empty() ? given : cut;
     LogState& state = State();
     if (state.consoleEnabled && level >= state.consoleLevel)
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());

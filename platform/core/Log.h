@@ -16,6 +16,7 @@ public:
     static void Info(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void Warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // A line longer than 2,000 bytes is cut there, with the number of bytes cut.
     static void Write(LogLevel level, const std::string& line);
 
     // Adds a sink; the returned id removes it again.

@@ -36,6 +36,9 @@ using HierarchyChanges = ChangeCount<struct HierarchyChangeKind>;
 
 template <class T, class Changes = SceneChanges>
 class Tracked {
+    template <class U>
+    using NotThis = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<U>, Tracked>>;
+
 public:
     constexpr Tracked() = default;
     constexpr Tracked(const T& initial) : value(initial) {}  // NOLINT: implicit on purpose
@@ -66,30 +69,24 @@ public:
     friend bool operator==(const Tracked& a, const T& b) { return a.value == b; }
 
     // Arithmetic reads as on the value (template operators of vector libraries do not
-    // see through the conversion).
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    // see through the conversion). The operand that is not this Tracked is refused in
+    // the template's parameters, before its return type is formed: a compiler that
+    // forms the return type before it checks a constraint would otherwise recurse.
+    template <class U, class = NotThis<U>>
     friend auto operator+(const Tracked& a, const U& b) -> decltype(std::declval<const T&>() + b) { return a.value + b; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator+(const U& a, const Tracked& b) -> decltype(a + std::declval<const T&>()) { return a + b.value; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator-(const Tracked& a, const U& b) -> decltype(std::declval<const T&>() - b) { return a.value - b; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator-(const U& a, const Tracked& b) -> decltype(a - std::declval<const T&>()) { return a - b.value; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator*(const Tracked& a, const U& b) -> decltype(std::declval<const T&>() * b) { return a.value * b; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator*(const U& a, const Tracked& b) -> decltype(a * std::declval<const T&>()) { return a * b.value; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator/(const Tracked& a, const U& b) -> decltype(std::declval<const T&>() / b) { return a.value / b; }
-    template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Tracked>)
+    template <class U, class = NotThis<U>>
     friend auto operator/(const U& a, const Tracked& b) -> decltype(a / std::declval<const T&>()) { return a / b.value; }
     friend auto operator*(const Tracked& a, const Tracked& b) { return a.value * b.value; }
     friend auto operator-(const Tracked& a) { return -a.value; }

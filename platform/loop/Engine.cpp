@@ -72,6 +72,12 @@ void Engine::AddSystem(EngineSystem& system) { systems.push_back(&system); }
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems, &system); }
 
 bool Engine::LoadFirstScene() {
+    if (PlayerPrefs::HeldElsewhere()) {
+        Log::Error("Engine: the preference store [%s] belongs to another running game; not starting, so that "
+                   "neither overwrites the other's progress",
+                   settings.prefsPath.c_str());
+        return false;
+    }
     if (build.sceneCount() == 0) {
         Log::Error("Engine: the build list has no scenes; nothing to start");
         return false;

@@ -2,7 +2,11 @@
 
 #include "platform/core/Log.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -49,9 +53,15 @@ struct Store {
     std::set<std::string, std::less<>> dirtyKeys;
     // Rows of the file that were not loaded (unknown type tag); still deletable.
     std::set<std::string, std::less<>> skippedKeys;
+    // Keys whose rows are left as they are this session (KeepStoredRow).
+    std::set<std::string, std::less<>> keptKeys;
     bool clearAll = false;
     // The last commit failed and was reported; further failures stay quiet.
     bool commitFailing = false;
+    // The lock file "<path>.lock", held with an exclusive lock while the store is open.
+    int lockFile = -1;
+    // The last Open found the lock held by another process.
+    bool heldElsewhere = false;
 
     Store() = default;
     Store(const Store&) = delete;
@@ -59,7 +69,10 @@ struct Store {
 
     // A store left open at exit is closed without committing (the log may already be
     // gone), just like a crash would leave it.
-    ~Store() { CloseHandle(); }
+    ~Store() {
+        CloseHandle();
+        Unlock();
+    }
 
     void CloseHandle() {
         sqlite3_finalize(upsert);
@@ -68,6 +81,13 @@ struct Store {
         upsert = remove = removeAll = nullptr;
         sqlite3_close_v2(db);
         db = nullptr;
+    }
+
+    // Closing the file ends the lock; the file itself stays (removing it could let
+    // two processes each lock a file of that name).
+    void Unlock() {
+        if (lockFile >= 0) ::close(lockFile);
+        lockFile = -1;
     }
 
     bool Dirty() const { return clearAll || !dirtyKeys.empty(); }
@@ -240,6 +260,11 @@ Attempt Identify(sqlite3* db, const std::string& path) {
                 Format("a SQLite database of another program (application id 0x%08x)",
                        static_cast<uint32_t>(id))};
     if (!HasOurTable(db)) return {Verdict::NotOurs, "marked as ours but without a usable prefs table"};
+    // A file cut short or overwritten inside still opens; SQLite's check reads every page.
+    Query check(db, "PRAGMA quick_check");
+    if (!check.Next()) return Failed(db, check.Code(), "checking the file");
+    if (const std::string verdict = ColumnText(check.Get(), 0); verdict != "ok")
+        return {Verdict::NotOurs, "damaged inside; SQLite's check says: " + Shown(verdict)};
     return {Verdict::Ready, {}};
 }
 
@@ -380,6 +405,29 @@ std::string MoveAside(const std::string& path, std::string& problem) {
     return target;
 }
 
+enum class LockOutcome { Held, TakenElsewhere, Unavailable };
+
+// Takes the store's lock: an exclusive, non-blocking lock on "<path>.lock", held while
+// the store is open, so that a second game on the same store is told at once rather
+// than the two overwriting each other's progress. Not inherited by programs the game
+// starts (the browser).
+LockOutcome Lock(const std::string& path, Store& store, std::string& problem) {
+    const std::string lockPath = path + ".lock";
+    const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) {
+        problem = std::strerror(errno);
+        return LockOutcome::Unavailable;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(file);
+        problem = std::strerror(error);
+        return error == EWOULDBLOCK ? LockOutcome::TakenElsewhere : LockOutcome::Unavailable;
+    }
+    store.lockFile = file;
+    return LockOutcome::Held;
+}
+
 void Assign(const std::string& key, Value value) {
     Store& store = TheStore();
     const auto found = store.values.find(key);
@@ -389,7 +437,7 @@ void Assign(const std::string& key, Value value) {
     } else {
         store.values.emplace(key, std::move(value));
     }
-    if (store.db) store.dirtyKeys.insert(key);
+    if (store.db && !store.keptKeys.contains(key)) store.dirtyKeys.insert(key);
 }
 
 const Value* Find(const std::string& key) {
@@ -458,7 +506,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = TheStore();
     const bool existed = store.values.erase(key) > 0;
     const bool wasSkipped = store.skippedKeys.erase(key) > 0;
-    if (store.db && (existed || wasSkipped)) store.dirtyKeys.insert(key);
+    if (store.db && (existed || wasSkipped) && !store.keptKeys.contains(key)) store.dirtyKeys.insert(key);
+}
+
+void PlayerPrefs::KeepStoredRow(const std::string& key) {
+    Store& store = TheStore();
+    if (!store.db) return;
+    store.keptKeys.insert(key);
+    store.dirtyKeys.erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -468,6 +523,7 @@ void PlayerPrefs::DeleteAll() {
     store.values.clear();
     store.skippedKeys.clear();
     store.dirtyKeys.clear();
+    store.keptKeys.clear();
     if (store.db && anything) store.clearAll = true;
 }
 
@@ -533,6 +589,22 @@ bool PlayerPrefs::Open(const std::string& path) {
         }
     }
 
+    std::string lockProblem;
+    switch (Lock(path, store, lockProblem)) {
+        case LockOutcome::Held: break;
+        case LockOutcome::TakenElsewhere:
+            store.heldElsewhere = true;
+            Log::Error("PlayerPrefs: [%s] is in use by another running game (it holds [%s.lock]); preferences stay in "
+                       "memory only and nothing is written to the store",
+                       path.c_str(), path.c_str());
+            return false;
+        case LockOutcome::Unavailable:
+            Log::Warning("PlayerPrefs: [%s] cannot take the lock [%s.lock] (%s); another game on the same store would "
+                         "not be noticed",
+                         path.c_str(), path.c_str(), lockProblem.c_str());
+            break;
+    }
+
     Attempt attempt = TryOpen(path, store);
     if (attempt.verdict == Verdict::NotOurs) {
         std::string problem;
@@ -550,11 +622,23 @@ bool PlayerPrefs::Open(const std::string& path) {
     if (attempt.verdict != Verdict::Ready) {
         Log::Error("PlayerPrefs: [%s] cannot be used (%s); preferences stay in memory only", path.c_str(),
                    attempt.reason.c_str());
+        store.Unlock();
+        return false;
+    }
+    if (sqlite3_db_readonly(store.db, "main") == 1) {
+        // Said now rather than by the first failed commit: nothing of this session will be kept.
+        Log::Warning("PlayerPrefs: [%s] is read-only; its values are read, and changes stay in memory only this session",
+                     path.c_str());
+        store.CloseHandle();
+        store.skippedKeys.clear();
+        store.Unlock();
         return false;
     }
     store.path = path;
     return true;
 }
+
+bool PlayerPrefs::HeldElsewhere() { return TheStore().heldElsewhere; }
 
 void PlayerPrefs::Close() {
     Store& store = TheStore();
@@ -565,10 +649,13 @@ void PlayerPrefs::Close() {
                        store.path.c_str(), store.dirtyKeys.size() + (store.clearAll ? 1 : 0));
         store.CloseHandle();
     }
+    store.Unlock();
+    store.heldElsewhere = false;
     store.path.clear();
     store.values.clear();
     store.dirtyKeys.clear();
     store.skippedKeys.clear();
+    store.keptKeys.clear();
     store.clearAll = false;
     store.commitFailing = false;
 }

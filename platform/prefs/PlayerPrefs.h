@@ -24,6 +24,11 @@ public:
     static void DeleteAll();
     // Commits pending writes now.
     static void Save();
+    // Leaves the key's row in the file as it is for the rest of the session: later
+    // writes and deletes of the key change memory only. For a stored value the game
+    // refuses to read (of another type, or beyond what it can count), so that playing
+    // on does not overwrite it. DeleteAll still deletes it.
+    static void KeepStoredRow(const std::string& key);
 
     // Engine side.
 
@@ -32,7 +37,16 @@ public:
     // in memory only are discarded. A file that is not one of our stores is moved aside
     // to "<path>.bad" (or "<path>.bad.N") with a warning and a fresh store is started.
     // Answers false, and stays memory-only, when no file could be used at all.
+    //
+    // One store has one game: while it is open the store holds an exclusive lock on
+    // "<path>.lock". When another process holds it, Open says so, touches nothing and
+    // stays memory-only, and HeldElsewhere answers true (the engine then refuses to
+    // start). A read-only file is read and said to be read-only; the session's changes
+    // stay in memory (Open answers false). A file that fails SQLite's quick check is
+    // damaged and is moved aside like a foreign one.
     static bool Open(const std::string& path);
+    // Whether the last Open found the store in use by another process.
+    [[nodiscard]] static bool HeldElsewhere();
     // Commits pending changes in one transaction; does nothing when nothing changed
     // since the last commit. A failed commit keeps the changes pending for the next try.
     static void Flush();

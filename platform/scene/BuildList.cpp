@@ -1,5 +1,6 @@
 #include "platform/scene/BuildList.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/TextFiles.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
@@ -28,9 +29,11 @@ bool BuildList::Load(const std::string& assetsFolder) {
         Log::Warning("BuildList: [%s] not found; the build has no scenes", path.c_str());
         return false;
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("BuildList: [%s] is not valid JSON; the build has no scenes", path.c_str());
+    nlohmann::json root;
+    std::string problem;
+    if (!ContentJson::Parse(text, root, problem) || !root.is_object()) {
+        Log::Error("BuildList: [%s] %s; the build has no scenes", path.c_str(),
+                   problem.empty() ? "is not a JSON object" : problem.c_str());
         return false;
     }
     if (const auto it = root.find("scenes"); it != root.end() && it->is_array()) {

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneSet.h"
 
 #include "platform/loop/EngineInternals.h"
+#include "platform/content/ContentJson.h"
 #include "platform/content/SceneReader.h"
 #include "platform/content/TextFiles.h"
 #include "platform/core/Log.h"
@@ -114,9 +115,9 @@ void SceneSet::Load(SceneRecord& record, LoadSceneMode mode) {
     if (!path.empty()) {
         std::string text;
         if (TextFiles::Read(path, text)) {
-            document = nlohmann::json::parse(text, nullptr, false);
-            haveDocument = !document.is_discarded();
-            if (!haveDocument) Log::Error("SceneManager: [%s] is not valid JSON; the scene loads empty", path.c_str());
+            std::string problem;
+            haveDocument = ContentJson::Parse(text, document, problem);
+            if (!haveDocument) Log::Error("SceneManager: [%s] %s; the scene loads empty", path.c_str(), problem.c_str());
         } else {
             Log::Error("SceneManager: [%s] cannot be read; the scene loads empty", path.c_str());
         }
@@ -128,7 +129,9 @@ void SceneSet::Load(SceneRecord& record, LoadSceneMode mode) {
     live->isLoaded = true;
     if (mode == LoadSceneMode::Single || !Find(activeHandle) || activeHandle == keepHandle) activeHandle = handle;
     std::vector<GameObject*> roots;
-    if (haveDocument) roots = SceneReader::BuildScene(document, handle, path.empty() ? live->name : path);
+    if (haveDocument)
+        ContentJson::Guard(path.empty() ? live->name : path,
+                           [&] { roots = SceneReader::BuildScene(document, handle, path.empty() ? live->name : path); });
     Trace::Line("scene-loaded %d %s", live->buildIndex, live->name.c_str());
     EngineInternals::Awaken(roots);
 }

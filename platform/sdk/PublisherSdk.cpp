@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace {
 enum class AdKind { None, Rewarded, Interstitial };
@@ -47,6 +49,12 @@ struct State {
 
 constexpr double timeTolerance = 1e-6;
 
+// The ranges of the settings file's numbers.
+constexpr double maximumReadyDelaySeconds = 30.0;
+constexpr double maximumReadyDelayFrames = 1800.0;   // 30 s at 60 frames a second
+constexpr double maximumAdSeconds = 300.0;
+constexpr double maximumRewardAmount = 1000000.0;
+
 std::string OutcomeName(VideoOutcome outcome) {
     switch (outcome) {
         case VideoOutcome::Watch: return "watch";
@@ -62,20 +70,30 @@ void ApplySettingsFile(State& s, const std::string& path) {
     const nlohmann::json file = nlohmann::json::parse(ReadSdkSettingsSection(path, "publisher"), nullptr, false);
     if (!file.is_object()) return;
     PublisherSdkSettings& settings = s.settings;
-    const auto number = [&file](const char* key, auto fallback) {
+    // Each number has a range; one outside it (a delay of 1e9 s would hold the start-up
+    // for ever) or of another kind keeps the default, with a line.
+    const auto number = [&file, &path](const char* key, auto fallback, double least, double most) {
         const auto it = file.find(key);
-        if (it == file.end() || !it->is_number()) return fallback;
-        return it->get<decltype(fallback)>();
+        if (it == file.end()) return fallback;
+        const double given = it->is_number() ? it->get<double>() : std::nan("");
+        const bool whole = !std::is_integral_v<decltype(fallback)> || std::floor(given) == given;
+        if (!(given >= least && given <= most) || !whole) {
+            Log::Warning("PublisherSdk: [%s] %s %s is not a %s from %g to %g; %g is used", path.c_str(), key,
+                         ReadContext::Shown(*it).c_str(), std::is_integral_v<decltype(fallback)> ? "whole number" : "number",
+                         least, most, static_cast<double>(fallback));
+            return fallback;
+        }
+        return static_cast<decltype(fallback)>(given);
     };
     const auto text = [&file](const char* key, const std::string& fallback) {
         const auto it = file.find(key);
         return it != file.end() && it->is_string() ? it->get<std::string>() : fallback;
     };
-    settings.readyDelaySeconds = number("readyDelaySeconds", settings.readyDelaySeconds);
-    settings.readyDelayFrames = number("readyDelayFrames", settings.readyDelayFrames);
-    settings.rewardedSeconds = number("rewardedSeconds", settings.rewardedSeconds);
-    settings.interstitialSeconds = number("interstitialSeconds", settings.interstitialSeconds);
-    settings.rewardAmount = number("rewardAmount", settings.rewardAmount);
+    settings.readyDelaySeconds = number("readyDelaySeconds", settings.readyDelaySeconds, 0.0, maximumReadyDelaySeconds);
+    settings.readyDelayFrames = number("readyDelayFrames", settings.readyDelayFrames, -1.0, maximumReadyDelayFrames);
+    settings.rewardedSeconds = number("rewardedSeconds", settings.rewardedSeconds, 0.0, maximumAdSeconds);
+    settings.interstitialSeconds = number("interstitialSeconds", settings.interstitialSeconds, 0.0, maximumAdSeconds);
+    settings.rewardAmount = number("rewardAmount", settings.rewardAmount, 0.0, maximumRewardAmount);
     settings.rewardedAdUnit = text("rewardedAdUnit", settings.rewardedAdUnit);
     settings.interstitialAdUnit = text("interstitialAdUnit", settings.interstitialAdUnit);
     settings.rewardName = text("rewardName", settings.rewardName);
@@ -248,7 +266,8 @@ bool PublisherSdk::IsReady() { return S().ready; }
 
 int PublisherSdk::GetRemoteInt(const std::string& key, int defaultValue) {
     double value = 0.0;
-    if (!RemoteNumber(key, value) || value < -2147483648.0 || value > 2147483647.0) return defaultValue;
+    // Written so that a NaN ("nan" as text) is refused too.
+    if (!RemoteNumber(key, value) || !(value >= -2147483648.0 && value <= 2147483647.0)) return defaultValue;
     return static_cast<int>(value);
 }
 

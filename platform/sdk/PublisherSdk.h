@@ -18,6 +18,9 @@
 //                    "rewardedAdUnit": "...", "interstitialAdUnit": "...",
 //                    "rewardName": "...", "rewardAmount": 1, "privacyUrl": "...",
 //                    "logFolder": "...", "remoteConfig": { "AddItem_MidLevelINT": 2 } } }
+// The file's numbers have ranges: the readiness delay at most 30 s (or 1800 frames),
+// a video at most 300 s, the reward amount 0 to 1,000,000. A number outside its
+// range, or of another kind, keeps the default with a log line.
 
 #include "platform/core/Ref.h"
 #include "platform/sdk/SdkNotification.h"

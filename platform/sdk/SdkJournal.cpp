@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkJournal.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
@@ -44,14 +45,14 @@ std::string ReadSdkSettingsSection(const std::string& path, const std::string& s
     if (!in) return "{}";
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        const nlohmann::json root = nlohmann::json::parse(text.str());
-        if (!root.is_object() || !root.contains(section) || !root[section].is_object()) return "{}";
-        return root[section].dump();
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning("SDK: [%s] is not valid JSON (%s), using default settings", path.c_str(), error.what());
+    nlohmann::json root;
+    if (std::string problem; !ContentJson::Parse(text.str(), root, problem)) {
+        Log::Warning("SDK: [%s] %s, using default settings", path.c_str(), problem.c_str());
         return "{}";
     }
+    const auto found = root.is_object() ? root.find(section) : root.end();
+    if (found == root.end() || !found->is_object()) return "{}";
+    return found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string DefaultSdkSettingsPath() { return Application::streamingAssetsPath + "/sdk.json"; }

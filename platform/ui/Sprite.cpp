@@ -64,7 +64,10 @@ std::unique_ptr<Object> LoadAtlas(const nlohmann::json& document, const std::str
         return nullptr;
     }
     auto atlas = std::make_unique<SpriteAtlas>();
-    atlas->name = document.value("name", ResourceName(file, ".spriteatlas.json"));
+    atlas->name = ResourceName(file, ".spriteatlas.json");
+    if (const auto given = document.find("name");
+        given != document.end() && !FieldCodec<std::string>::Read(atlas->name, *given, context))
+        context.Warn("the atlas's \"name\" is not text; [" + atlas->name + "] kept");
     Ref<Texture> shared;
     if (const auto texture = document.find("texture"); texture != document.end()) shared = LoadTexture(*texture, context);
     const auto list = document.find("sprites");

@@ -6,11 +6,7 @@
 
 Vector2 CentreRay::Point() { return {static_cast<float>(Screen::width / 2), static_cast<float>(Screen::height / 2)}; }
 
-int CentreRay::Layers() {
-    // A layer the build does not name (-1) is left out.
-    const auto bit = [](int layer) { return layer >= 0 ? 1 << layer : 0; };
-    return bit(LAYER::TARGET) | bit(LAYER::FIELD);
-}
+int CentreRay::Layers() { return LAYER::Bit(LAYER::TARGET) | LAYER::Bit(LAYER::FIELD); }
 
 ::Ray CentreRay::Of(CameraBehaviour& camera) { return camera.GetRay(Point()); }
 

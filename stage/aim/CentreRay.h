@@ -12,7 +12,8 @@ class CentreRay {
 public:
     // The middle of the screen in whole pixels: the integer halves of its size.
     [[nodiscard]] static Vector2 Point();
-    // The layers a shot meets: targets and the field that stops it.
+    // The layers a shot meets: targets and the field that stops it. A layer the build
+    // does not name is left out (a line says so when the run starts).
     [[nodiscard]] static int Layers();
     // The ray of `camera` through Point().
     [[nodiscard]] static ::Ray Of(CameraBehaviour& camera);

@@ -11,4 +11,10 @@ public:
     static inline int PREVIEW = 10;   // models seen only by preview cameras
     static inline int UNRENDER = 11;  // a cinematic's enemies before their shot plays
     static void Refresh();
+    // Logs once a run, when a stage starts, each layer a shot needs that the build
+    // list does not name.
+    static void CheckShotLayers();
+
+private:
+    static inline bool shotLayersChecked = false;
 };

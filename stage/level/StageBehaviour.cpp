@@ -47,6 +47,7 @@
 #include "stage/hud/PreviewBehaviour.h"
 #include "stage/hud/ScavengerTargetCounter.h"
 #include "stage/hud/WildTargetBehaviour.h"
+#include "stage/level/LAYER.h"
 #include "stage/level/LossTimeController.h"
 #include "stage/level/TakeController.h"
 #include "stage/player/PlayerBehaviour.h"
@@ -88,6 +89,7 @@ void StageBehaviour::OnCreated() {
     This = this;
     FrameworkBehaviour::OnCreated();
     TargetBehaviour::Targets.clear();
+    LAYER::CheckShotLayers();
     DailyMissionCheck();
     if (ApplicationBehaviour::IsStartup()) ViewRewardLegacy::Preload();
     fOutlineActiveTime = static_cast<float>(ABTest::HintTimer);

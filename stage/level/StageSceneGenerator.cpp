@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <utility>
 
 void StageRecipe::Area::Describe(RecordFields<Area>& fields) { fields.Add("min", &Area::min).Add("max", &Area::max); }
@@ -94,8 +96,15 @@ std::string ProblemOf(const StageRecipe& recipe) {
     if (!(recipe.zoom.x > 0.0f && recipe.zoom.x <= recipe.zoom.y && recipe.zoom.y < 180.0f))
         return "zoom is not a field-of-view range";
     if (!(recipe.boundaryHeight > 0.0f)) return "boundary height is not positive";
-    for (const int count : recipe.targets)
+    for (const int count : recipe.targets) {
         if (count < 0) return "a target count is negative";
+        if (count > StageRecipe::maximumTargets)
+            return Format("a target count of %d is more than %d", count, StageRecipe::maximumTargets);
+    }
+    long long propCount = 0;
+    for (const StageRecipe::Prop& prop : recipe.props) propCount += prop.position ? 1 : std::max(prop.count, 0);
+    if (propCount > StageRecipe::maximumProps)
+        return Format("its props come to %lld, more than %d", propCount, StageRecipe::maximumProps);
     for (const std::string& human : recipe.humans)
         if (human.empty()) return "a human template path is empty";
     for (const std::string& path : recipe.templates)
@@ -242,17 +251,65 @@ std::string Numbered(const char* word, int number) {
     return text;
 }
 
+// The points placed so far in cells as wide as the spacing, so that the points nearer
+// than the spacing to a candidate are found among the 27 cells around it instead of
+// among all of them.
+class SpacingGrid {
+public:
+    explicit SpacingGrid(float spacing) : spacing(spacing) {}
+    void Add(Vector3 point) { cells[Key(Cell(point))].push_back(point); }
+    // The distance to the nearest point when it is nearer than the spacing, else the
+    // largest float.
+    [[nodiscard]] float NearestWithin(Vector3 candidate) const {
+        float nearest = std::numeric_limits<float>::max();
+        if (!(spacing > 0.0f)) return nearest;
+        const std::array<long long, 3> centre = Cell(candidate);
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    const auto found = cells.find(Key({centre[0] + dx, centre[1] + dy, centre[2] + dz}));
+                    if (found == cells.end()) continue;
+                    for (const Vector3& point : found->second) nearest = std::min(nearest, glm::distance(point, candidate));
+                }
+        return nearest;
+    }
+
+private:
+    // Cells far outside any field are held at the outermost cell. Two points nearer than
+    // the spacing stay in neighbouring cells that way, so the answer stays exact; it only
+    // costs comparisons.
+    [[nodiscard]] std::array<long long, 3> Cell(Vector3 point) const {
+        std::array<long long, 3> cell{};
+        for (int axis = 0; axis < 3; ++axis) {
+            const double index = spacing > 0.0f ? std::floor(static_cast<double>(point[axis]) / spacing) : 0.0;
+            // Written so that a NaN lands in a cell too.
+            cell[static_cast<size_t>(axis)] = static_cast<long long>(index >= -1.0e6 ? std::min(index, 1.0e6) : -1.0e6);
+        }
+        return cell;
+    }
+    // Cells that share a key share a list: that only costs comparisons.
+    [[nodiscard]] static std::uint64_t Key(const std::array<long long, 3>& cell) {
+        return static_cast<std::uint64_t>(cell[0]) * 73856093u ^ static_cast<std::uint64_t>(cell[1]) * 19349663u ^
+               static_cast<std::uint64_t>(cell[2]) * 83492791u;
+    }
+
+    float spacing;
+    std::unordered_map<std::uint64_t, std::vector<Vector3>> cells;
+};
+
 // Spawn points inside the area, each kept the spacing away from the earlier ones
-// when one of a few tries finds room; otherwise the try farthest from them.
+// when one of a few tries finds room; otherwise the try farthest from them. A
+// candidate's distance to the others only matters below the spacing, so the grid's
+// answer is exact where it is used.
 std::vector<Vector3> SpawnPoints(const StageRecipe::SpawnArea& area, int count, SeededRandom& random) {
     std::vector<Vector3> points;
+    SpacingGrid grid(area.spacing);
     for (int i = 0; i < count; ++i) {
         Vector3 best{};
         float bestDistance = -1.0f;
         for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
             const Vector3 candidate = random.Range(area.min, area.max);
-            float nearest = std::numeric_limits<float>::max();
-            for (const Vector3& point : points) nearest = std::min(nearest, glm::distance(point, candidate));
+            const float nearest = grid.NearestWithin(candidate);
             if (nearest > bestDistance) {
                 best = candidate;
                 bestDistance = nearest;
@@ -260,6 +317,7 @@ std::vector<Vector3> SpawnPoints(const StageRecipe::SpawnArea& area, int count, 
             if (nearest >= area.spacing) break;
         }
         points.push_back(best);
+        grid.Add(best);
     }
     return points;
 }

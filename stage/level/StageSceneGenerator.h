@@ -73,6 +73,11 @@ public:
         static void Describe(RecordFields<Prop>& fields);
     };
 
+    // A recipe holding more than these is refused: a scene must build in moments.
+    // The game's own hold at most 15 targets a level and 47 props.
+    static constexpr int maximumTargets = 100;   // in one entry of `targets`
+    static constexpr int maximumProps = 1000;    // over all entries of `props`
+
     std::string name;
     // The component type of the "Stage" object; "" for none.
     std::string controller;

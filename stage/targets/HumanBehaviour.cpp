@@ -263,7 +263,7 @@ void HumanBehaviour::CreatePreviewCamera(::Transform* target, Vector3 position) 
     if (RawImage* image = widget->Image()) image->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = widget->defaultColor;
-    camera.cullingMask = LAYER::PREVIEW >= 0 ? 1 << LAYER::PREVIEW : 0;
+    camera.cullingMask = LAYER::Bit(LAYER::PREVIEW);
     camera.orthographic = true;
     camera.orthographicSize = 2.0f;
     camera.nearClipPlane = -10.0f;

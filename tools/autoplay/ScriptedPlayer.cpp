@@ -90,6 +90,14 @@ double ScriptedPlayer::IdleSeconds() const { return Time::timeAsDouble - progres
 
 void ScriptedPlayer::Progress() { progressAt = Time::timeAsDouble; }
 
+void ScriptedPlayer::NoteKills() {
+    int now = 0;
+    for (const Ref<TargetBehaviour>& each : TargetBehaviour::Targets)
+        if (TargetBehaviour* one = each.Get(); one && !one->IsLife()) ++now;
+    if (now > down) Progress();
+    down = now;
+}
+
 std::string ScriptedPlayer::Describe() const {
     static const char* names[] = {"idle", "on a level", "aiming", "on the reward view", "leaving the reward view",
                                   "on the failure view", "between levels"};
@@ -126,6 +134,7 @@ void ScriptedPlayer::Think() {
         return;   // the next level is taken up from the next frame on
     }
 
+    NoteKills();
     if (PlayerPrefsManager::Instance) {
         if (!templateScene) templateScene = GameObject::FindObjectOfType<MainScene>();
         if (templateScene) return OnTemplate(*templateScene);
@@ -146,7 +155,8 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
         phase = Phase::Level;
         fingerDown = false;
         target.Reset();
-        Progress();
+        viewsSeen.clear();
+        down = 0;
     }
     if (phase != Phase::Level && phase != Phase::Aiming) return;
     if (level.IsSuccess() || HUD::IsSuccess()) return LetGo();
@@ -327,7 +337,6 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         input.TouchUp(0, finger);
         fingerDown = false;
         movedAt = now;
-        Progress();
     };
     // A press the game did not take (the controls were away) is lifted and made again.
     if (held > 0.6 && !HUD::IsScope()) return lift();
@@ -459,7 +468,6 @@ bool ScriptedPlayer::Press(GameObject& button) {
     input.Tap(*point);
     pressed = &button;
     buttonAt = Time::timeAsDouble;
-    Progress();
     return true;
 }
 
@@ -467,7 +475,11 @@ bool ScriptedPlayer::Looked(GameObject& screen) {
     if (seen.Get() != &screen) {
         seen = &screen;
         seenAt = Time::timeAsDouble;
-        Progress();
+        std::erase_if(viewsSeen, [](const Ref<GameObject>& view) { return !view; });
+        if (std::find(viewsSeen.begin(), viewsSeen.end(), seen) == viewsSeen.end()) {
+            viewsSeen.push_back(seen);
+            Progress();
+        }
     }
     return Time::timeAsDouble - seenAt >= kLookSeconds;
 }

@@ -55,7 +55,10 @@ public:
     // True once a played level's outcome is final: a cleared level's gold has been
     // paid and the next scene has started to load, a failed level has been traced.
     [[nodiscard]] bool Settled() const { return phase == Phase::Between || phase == Phase::Idle; }
-    // Game seconds since the player last made progress (a shot, a level, a button).
+    // Game seconds since the player last made progress: a target killed, a level's
+    // outcome, or a view or button in sight for the first time on a level. Aiming,
+    // shooting and tapping are not progress, so content that keeps the player busy
+    // without getting anywhere still runs into the limit.
     [[nodiscard]] double IdleSeconds() const;
     // What the player is doing, for a message when it gets stuck.
     [[nodiscard]] std::string Describe() const;
@@ -98,6 +101,8 @@ private:
     // Whether the front UI element at the point is (part of) a button.
     [[nodiscard]] static bool OnButton(Vector2 point);
     void Progress();
+    // Counts the level's targets that are down; one more than before is progress.
+    void NoteKills();
     [[nodiscard]] TargetBehaviour* ChooseTarget();
     // Whether shooting the target scores.
     [[nodiscard]] static bool Worth(TargetBehaviour& aimed);
@@ -114,6 +119,8 @@ private:
     Ref<GameObject> seen;             // the screen in sight since seenAt
     Ref<GameObject> failedView;       // the failure view already counted
     Ref<MainScene> templateScene;     // the starter template being played, found once
+    std::vector<Ref<GameObject>> viewsSeen;   // screens seen on this level (each counts once)
+    int down = 0;                     // the level's targets down, as last counted
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;

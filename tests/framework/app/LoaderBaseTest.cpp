@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
 #include "studio/services/DeviceManager.h"
 #include "studio/ui/CommonUI.h"
@@ -18,6 +19,9 @@
 
 #include "tests/framework/GameBoot.h"
 
+#include <functional>
+#include <string>
+#include <vector>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -159,6 +163,52 @@ TEST_F(StartupTest, ANegativeStoredIndexStartsFromZero) {
     EXPECT_EQ(game->log.Count("stored [StageIndex] is -7"), 1);
 }
 
+// A stored index of another type, or beyond what the level flow can count (its
+// arithmetic would overflow), plays from 0 with a line, and the stored row survives
+// the session's progress; the largest index the flow counts is taken as it is.
+TEST_F(StartupTest, AStoredIndexTheFlowCannotTakeStartsFromZeroAndStaysStored) {
+    struct Row {
+        const char* name;
+        std::function<void()> store;
+        int wantIndex;
+        const char* wantLine;   // "" for none
+        std::function<bool()> stillStored;
+    };
+    const Row rows[] = {
+        {"Largest", [] { PlayerPrefs::SetInt("StageIndex", 1073741823); }, 1073741823, "", [] { return true; }},
+        {"OneMore", [] { PlayerPrefs::SetInt("StageIndex", 1073741824); }, 0,
+         "stored [StageIndex] is 1073741824, more than the 1073741823 the level flow can count",
+         [] { return PlayerPrefs::GetInt("StageIndex") == 1073741824; }},
+        {"Huge", [] { PlayerPrefs::SetInt("StageIndex", 2147483647); }, 0, "stored [StageIndex] is 2147483647",
+         [] { return PlayerPrefs::GetInt("StageIndex") == 2147483647; }},
+        {"Text", [] { PlayerPrefs::SetString("StageIndex", "12"); }, 0,
+         "stored [StageIndex] is the text \"12\", not a whole number",
+         [] { return PlayerPrefs::GetString("StageIndex") == "12"; }},
+        {"Float", [] { PlayerPrefs::SetFloat("StageIndex", 12.5f); }, 0,
+         "stored [StageIndex] is the number 12.5, not a whole number",
+         [] { return PlayerPrefs::GetFloat("StageIndex") == 12.5f; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->Restart();
+        row.store();
+        PlayerPrefs::Save();
+        RestartWith([] {});
+        game->RunFrames(1);
+        EXPECT_EQ(GameBehaviour::stageIndex, row.wantIndex);
+        EXPECT_EQ(GameBehaviour::GetStageNumber(false), row.wantIndex + 1);
+        if (*row.wantLine) EXPECT_EQ(game->log.Count(row.wantLine), 1);
+        else EXPECT_FALSE(game->log.Contains("stored [StageIndex]"));
+        // The session's progress is stored as the game goes; a kept row is not.
+        PlayerPrefs::SetInt("StageIndex", row.wantIndex + 1);
+        game->RunFrames(1);
+        game->Restart();
+        if (*row.wantLine) EXPECT_TRUE(row.stillStored());
+        else EXPECT_EQ(PlayerPrefs::GetInt("StageIndex"), row.wantIndex + 1);
+        game->log.Clear();
+    }
+}
+
 TEST_F(StartupTest, WithAnSdkThatNeverReportsTheGameWaits) {
     RestartWith([] { PublisherSdk::Settings().readyDelaySeconds = 1.0e9f; });
     game->RunSeconds(2.0f);
@@ -204,6 +254,36 @@ TEST_F(LoaderElsewhereTest, ALoaderInAnotherSceneLoadsTheStartUpSceneInstead) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Startup");
     EXPECT_FALSE(ApplicationBehaviourBase::IsStartup());
+}
+
+}  // namespace
+
+namespace {
+
+// The game finds its scenes by build number from "Startup" at 0: a build list that does
+// not start with it, or names it twice, says so when the run starts; one that does not
+// name it at all (small test contents) says nothing.
+TEST(LoaderBase, ABuildListThatDoesNotStartWithStartupOrRepeatsItSaysSo) {
+    struct Row {
+        const char* name;
+        const char* build;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"First", R"({"scenes": ["Startup", "Camp"]})", {}},
+        {"NotNamed", R"({"scenes": ["Camp"]})", {}},
+        {"Second", R"({"scenes": ["Camp", "Startup"]})", {"the build list starts with [Camp], not [Startup] (at 1)"}},
+        {"Twice", R"({"scenes": ["Startup", "Camp", "Startup"]})", {"the build list names [Startup] again at 2"}},
+        {"SecondAndThird", R"({"scenes": ["Camp", "Startup", "Startup"]})",
+         {"starts with [Camp], not [Startup] (at 1)", "names [Startup] again at 2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempContent content(row.build);
+        const TestEngine game(content.Folder());
+        for (const std::string& line : row.lines) EXPECT_EQ(game.log.Count(line), 1) << line;
+        EXPECT_EQ(game.log.Count("Loader: the build list"), static_cast<int>(row.lines.size()));
+    }
 }
 
 }  // namespace

@@ -166,7 +166,36 @@ TEST_F(MalformedCatalogueTest, MalformedFileLeavesOneWarningAndAnEmptyCatalogue)
     CAssets& catalogue = MakeCatalogue();
     game->RunFrames(1);
     EXPECT_EQ(catalogue.Count(), 0) << "not even the entries before the fault";
-    EXPECT_EQ(game->log.Count("CAssets: the catalogue is not well-formed XML"), 1);
+    EXPECT_EQ(game->log.Count("CAssets: the catalogue [StreamingAssets/Assets.xml] is not well-formed XML"), 1);
+}
+
+// A catalogue that reads but leaves the player without a rifle or the shop without a
+// scope says so; one with both says nothing.
+TEST_F(NoCatalogueTest, ACatalogueWithoutARifleOrAScopeSaysSo) {
+    const std::string rifle = R"(<asset type="RIFLE"><id>R</id><unlock>0</unlock><price>0</price></asset>)";
+    const std::string scope = R"(<asset type="SCOPE"><id>S</id><unlock>0</unlock><price>0</price></asset>)";
+    struct Row {
+        std::string name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"Empty", "", {"[StreamingAssets/Assets.xml] is empty; the shop has no weapons"}},
+        {"NoAssets", "<Assets/>", {"lists no rifle", "lists no scope"}},
+        {"ScopeOnly", "<Assets>" + scope + "</Assets>", {"lists no rifle"}},
+        {"RifleOnly", "<Assets>" + rifle + "</Assets>", {"lists no scope"}},
+        {"Both", "<Assets>" + rifle + scope + "</Assets>", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->log.Clear();
+        GameObject& holder = GameObject::Create("Assets");
+        holder.SetActive(false);   // read by hand, not by its first frame
+        holder.AddComponent<CAssets>().XmlLoad(row.text);
+        for (const std::string& line : row.lines) EXPECT_EQ(game->log.Count(line), 1) << line;
+        EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), static_cast<int>(row.lines.size()));
+        Object::DestroyImmediate(&holder);
+    }
 }
 
 TEST_F(CatalogueTest, CurrentRifleScopeAndProgressSurviveARestart) {

@@ -296,3 +296,30 @@ TEST_F(CXmlFiles, SaveReplacesOnlyAnExistingFile) {
 }
 
 }  // namespace
+
+// Readers walk a document recursively, so one nested beyond the limit is refused whole
+// with the reason (the probe's case: 100,000 elements deep), and one at the limit reads.
+TEST(CXml, DocumentsNestedBeyondTheLimitAreRefusedWithTheReason) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<e>";
+        for (int i = 0; i < depth; ++i) text += "</e>";
+        return text;
+    };
+    struct Row {
+        int depth;
+        bool reads;
+    };
+    for (const Row row : {Row{1, true}, Row{CXml::maximumDepth, true}, Row{CXml::maximumDepth + 1, false},
+                          Row{100000, false}}) {
+        SCOPED_TRACE(row.depth);
+        std::string failure;
+        const XmlDocument document = CXml::LoadXml(nested(row.depth), &failure);
+        EXPECT_EQ(document != nullptr, row.reads);
+        EXPECT_EQ(failure, row.reads ? "" : "it nests elements deeper than " + std::to_string(CXml::maximumDepth));
+    }
+    // Siblings do not add to the depth.
+    std::string wide = "<a>";
+    for (int i = 0; i < 1000; ++i) wide += nested(CXml::maximumDepth - 1);
+    EXPECT_NE(CXml::LoadXml(wide + "</a>"), nullptr);
+}

@@ -122,4 +122,16 @@ TEST_F(uiGoldTest, ONAndForeShowsTheCounterAboveTheCanvasWhereItStands) {
     EXPECT_NEAR(counter->Transform()->anchoredPosition().y, -120.0f, 1e-3f);
 }
 
+// A counter put on an object without a UI rectangle sets itself up and answers no
+// rectangle, where its set-up and the rectangle's look-up once called each other
+// until the stack ran out.
+TEST_F(uiGoldTest, OnAnObjectWithoutARectangleTheCounterSetsUpAndAnswersNoRectangle) {
+    GameObject& plain = GameObject::Create("PlainGold");
+    uiGold& counter = plain.AddComponent<uiGold>();
+    EXPECT_EQ(counter.Transform(), nullptr);
+    counter.DefaultPosition();
+    game->RunFrames(2);
+    EXPECT_EQ(counter.Transform(), nullptr);
+}
+
 }  // namespace

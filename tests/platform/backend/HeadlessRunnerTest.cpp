@@ -25,6 +25,7 @@ TEST(HeadlessRunner, ParsesTheCommandLine) {
     EXPECT_TRUE(options->trace);
     EXPECT_EQ(options->screenshot, "/s.png");
     EXPECT_DOUBLE_EQ(HeadlessRunner::Parse({"--seconds", "2.5"}, error)->seconds, 2.5);
+    EXPECT_EQ(HeadlessRunner::Parse({"--frames", "1e15"}, error)->frames, 1000000000000000LL) << "the largest limit";
 }
 
 TEST(HeadlessRunner, RefusesBadArguments) {
@@ -41,6 +42,14 @@ TEST(HeadlessRunner, RefusesBadArguments) {
         {{"--seed", "99999999999"}, "--seed needs a whole number"},
         {{"--fly"}, "unknown option --fly"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "-inf"}, "--seconds needs a number"},
+        {{"--frames", "inf"}, "--frames needs a whole number"},
+        {{"--frames", "1e300"}, "--frames needs a whole number"},
+        {{"--seed", "nan"}, "--seed needs a whole number"},
+        {{"--data", ""}, "--data needs a folder, not an empty text"},
+        {{"--assets", ""}, "--assets needs a folder, not an empty text"},
     };
     for (const Row& row : rows) {
         std::string error;

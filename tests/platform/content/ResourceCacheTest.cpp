@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
 #include "tests/platform/RecordingComponents.h"
 
@@ -97,6 +98,63 @@ TEST_F(ResourceCacheTest, TheBoundKeepsTheMostRecentlyAskedForTemplatesAndDestro
     EXPECT_FALSE(watchDuo.Alive());
     EXPECT_FALSE(watchSingle.Alive());
     EXPECT_EQ(Cache().LoadedTemplates(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Including(const std::string& path) {
+    return R"({"object": {"name": "Holder", "children": [{"template": ")" + path + R"("}]}})";
+}
+
+// A template that includes itself, directly or through another, is refused with a
+// line naming the chain; the outer one loads without the inner instance and stays
+// loadable.
+TEST(ResourceCache, ATemplateIncludingItselfIsRefusedWithTheChain) {
+    TempContent content;
+    content.Write("Resources/Prefabs/Self.prefab.json", Including("Prefabs/Self"));
+    content.Write("Resources/Prefabs/A.prefab.json", Including("Prefabs/B"));
+    content.Write("Resources/Prefabs/B.prefab.json", Including("Prefabs/A"));
+    TestEngine game(content.Folder());
+
+    const GameObject* self = Resources::Load<GameObject>("Prefabs/Self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->transform().childCount(), 0);
+    EXPECT_EQ(game.log.Count("templates include each other (" + content.Folder() + "/Resources/Prefabs/Self.prefab.json -> " +
+                             content.Folder() + "/Resources/Prefabs/Self.prefab.json)"),
+              1);
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Self"), self) << "the sound outer build is kept";
+
+    const GameObject* a = Resources::Load<GameObject>("Prefabs/A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->transform().childCount(), 1) << "A holds B, and B holds no A";
+    EXPECT_EQ(a->transform().GetChild(0)->childCount(), 0);
+    EXPECT_EQ(game.log.Count("A.prefab.json -> " + content.Folder() + "/Resources/Prefabs/B.prefab.json -> " +
+                             content.Folder() + "/Resources/Prefabs/A.prefab.json)"),
+              1);
+    EXPECT_NE(Resources::Load<GameObject>("Prefabs/B"), nullptr);
+}
+
+// A chain of distinct templates, each holding the next: as deep as the limit loads
+// whole, one more leaves the last one out.
+TEST(ResourceCache, AChainOfTemplatesLoadsUpToTheNestingLimit) {
+    for (const int length : {ResourceCache::maximumTemplateNesting, ResourceCache::maximumTemplateNesting + 1}) {
+        SCOPED_TRACE(length);
+        TempContent content;
+        for (int i = 1; i < length; ++i)
+            content.Write("Resources/Prefabs/Chain" + std::to_string(i) + ".prefab.json",
+                          Including("Prefabs/Chain" + std::to_string(i + 1)));
+        content.Write("Resources/Prefabs/Chain" + std::to_string(length) + ".prefab.json", R"({"object": {"name": "End"}})");
+        TestEngine game(content.Folder());
+        const GameObject* first = Resources::Load<GameObject>("Prefabs/Chain1");
+        ASSERT_NE(first, nullptr);
+        int depth = 0;
+        for (const Transform* at = &first->transform(); at->childCount() > 0; at = at->GetChild(0)) ++depth;
+        const bool fits = length <= ResourceCache::maximumTemplateNesting;
+        EXPECT_EQ(depth, fits ? length - 1 : length - 2);
+        EXPECT_EQ(game.log.Count("the most there may be"), fits ? 0 : 1);
+    }
 }
 
 }  // namespace

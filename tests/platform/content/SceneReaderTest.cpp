@@ -5,7 +5,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/RecordingComponents.h"
@@ -174,6 +176,52 @@ TEST_F(SceneReaderTest, UnusedResourcesAreReleasedAndLoadAgain) {
     Ref<GameObject> again = Resources::Load<GameObject>("Prefabs/Thing");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetComponent<Linker>()->word, "thing");
+}
+
+}  // namespace
+
+namespace {
+
+// Values of the wrong kind for an object's own keys, a transform and component fields:
+// each is logged with the file and the key and leaves its default; nothing throws.
+TEST(SceneReader, ValuesOfTheWrongKindAreLoggedAndLeaveTheDefault) {
+    TempContent content(R"({"scenes": ["Kinds"]})");
+    content.Write("Scenes/Kinds.scene.json", R"({"objects": [
+        {"name": 7}, {"name": null}, {"name": [1, 2]}, {"name": true}, {"name": {"a": 1}},
+        {"name": "Tagged", "tag": 5, "layer": 4294967304, "transform": {"scale": 1e39, "rotation": {"w": "a"}}},
+        {"name": "Fields", "components": [{"type": "Linker", "number": 3000000000, "speed": 1e39, "word": 4}]},
+        {"name": "Fine", "components": [{"type": "Linker", "number": -2147483648, "speed": 2.5, "word": "ok"}]}]})");
+    content.Write("Resources/Atlas.spriteatlas.json", R"({"name": 7, "sprites": ["One"]})");
+    TestEngine game(content.Folder());
+    SceneManager::LoadScene("Kinds");
+    game.RunFrames(1);
+
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 8);
+    EXPECT_EQ(game.log.Count("Kinds.scene.json] object [GameObject]: \"name\" is not text; [GameObject] kept"), 5);
+    const GameObject* tagged = GameObject::Find("Tagged");
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_EQ(tagged->tag, "Untagged");
+    EXPECT_EQ(tagged->layer, 0);
+    EXPECT_EQ(tagged->transform().localScale, Vector3(1.0f));
+    EXPECT_EQ(game.log.Count("object [Tagged]: \"tag\" is not text"), 1);
+    EXPECT_EQ(game.log.Count("object [Tagged]: unknown layer 4294967304; layer 0 kept"), 1);
+    EXPECT_EQ(game.log.Count("object [Tagged]: transform [scale] is malformed"), 1);
+    EXPECT_EQ(game.log.Count("object [Tagged]: transform [rotation] is malformed"), 1);
+
+    const Linker* fields = GameObject::Find("Fields")->GetComponent<Linker>();
+    EXPECT_EQ(fields->number, 0) << "a number beyond the field's range is not wrapped";
+    EXPECT_EQ(fields->speed, 0.0f) << "nor made infinite";
+    EXPECT_EQ(fields->word, "");
+    for (const char* field : {"Linker.number", "Linker.speed", "Linker.word"})
+        EXPECT_EQ(game.log.Count(std::string("object [Fields]: ") + field + " has the wrong kind of value"), 1) << field;
+    const Linker* fine = GameObject::Find("Fine")->GetComponent<Linker>();
+    EXPECT_EQ(fine->number, -2147483648);
+    EXPECT_EQ(fine->speed, 2.5f);
+
+    const SpriteAtlas* atlas = Resources::Load<SpriteAtlas>("Atlas");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->name, "Atlas");
+    EXPECT_EQ(game.log.Count("Atlas.spriteatlas.json] the atlas's \"name\" is not text; [Atlas] kept"), 1);
 }
 
 }  // namespace

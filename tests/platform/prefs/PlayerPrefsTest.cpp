@@ -2,8 +2,12 @@
 
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -573,6 +577,139 @@ TEST(PlayerPrefs, APathThatCannotBeAFileIsLeftAloneAndTheStoreStaysInMemory) {
     PlayerPrefs::SetInt("still works", 4);
     PlayerPrefs::Flush();
     EXPECT_EQ(PlayerPrefs::GetInt("still works"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the store's lock as a second game would (flock conflicts between two opens of
+// the file even inside one process).
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& store) : file(::open((store + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_GE(file, 0);
+        EXPECT_EQ(::flock(file, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherGame() { ::close(file); }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+private:
+    int file;
+};
+
+TEST(PlayerPrefs, AStoreInUseByAnotherGameIsLeftWholeAndSaysSo) {
+    Scratch scratch;
+    const std::string path = scratch.File("prefs.sqlite");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("Gold", 700);
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HeldElsewhere());
+    const std::string before = ReadBytes(path);
+    {
+        OtherGame other(path);
+        EXPECT_FALSE(PlayerPrefs::Open(path));
+        EXPECT_TRUE(PlayerPrefs::HeldElsewhere());
+        EXPECT_EQ(PlayerPrefs::Path(), "");
+        const auto errors = scratch.Lines(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(Contains(errors[0], "[" + path + "] is in use by another running game")) << errors[0];
+        EXPECT_FALSE(PlayerPrefs::HasKey("Gold")) << "nothing is read from a store another game writes";
+        PlayerPrefs::SetInt("Gold", 5);
+        PlayerPrefs::Flush();
+        PlayerPrefs::Close();
+        EXPECT_FALSE(PlayerPrefs::HeldElsewhere());
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(RawDb(path).Row("Gold"), "int:700");
+    // Once the other game has ended, the store opens as usual and holds the lock itself.
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 700);
+    const int probe = ::open((path + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0) << "the open store holds its lock";
+    PlayerPrefs::Close();
+    EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0) << "and lets it go when closed";
+    ::close(probe);
+}
+
+// A store cut short (a copy that stopped at 5,000 bytes) still opens in SQLite; the
+// check at open finds it and it is moved aside like a foreign file.
+TEST(PlayerPrefs, AStoreCutShortIsFoundAtOpenAndMovedAside) {
+    Scratch scratch;
+    const std::string path = scratch.File("prefs.sqlite");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    PlayerPrefs::Close();
+    const std::string whole = ReadBytes(path);
+    ASSERT_GT(whole.size(), 8192u);
+    WriteBytes(path, whole.substr(0, 5000));
+
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    const auto warnings = scratch.Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(Contains(warnings[0], "moved aside to [" + path + ".bad]")) << warnings[0];
+    EXPECT_EQ(ReadBytes(path + ".bad"), whole.substr(0, 5000));
+    EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
+}
+
+// A read-only file is read, and said to be read-only when it is opened, not only by a
+// failed commit at the end. Run as another user where the tests run as root (root may
+// write any file).
+TEST(PlayerPrefs, AReadOnlyStoreIsReadAndSaysSoAtOpen) {
+    Scratch scratch;
+    const std::string path = scratch.File("prefs.sqlite");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("Gold", 42);
+    PlayerPrefs::Close();
+    fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The lock file stays usable: only the store is read-only.
+    fs::permissions(path + ".lock", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::string before = ReadBytes(path);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        std::vector<std::string> warnings;
+        Log::AddSink([&warnings](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning) warnings.push_back(line);
+        });
+        const bool opened = PlayerPrefs::Open(path);
+        const int gold = PlayerPrefs::GetInt("Gold");
+        PlayerPrefs::SetInt("Gold", 1);
+        PlayerPrefs::Close();
+        const bool said = warnings.size() == 1 && Contains(warnings[0], "[" + path + "] is read-only");
+        ::_exit(opened ? 11 : gold != 42 ? 12 : !said ? 13 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: opened for writing, 12: the value was not read, 13: no line at open";
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+// The game keeps a stored row it refuses to read (a level index stored as text):
+// writes to that key stay in memory and the row stays as it was.
+TEST(PlayerPrefs, AKeptRowStaysAsItWasWhileTheKeyChangesInMemory) {
+    Scratch scratch;
+    const std::string path = scratch.File("prefs.sqlite");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetString("StageIndex", "12");
+    PlayerPrefs::SetInt("Gold", 1);
+    PlayerPrefs::Flush();
+    PlayerPrefs::KeepStoredRow("StageIndex");
+    PlayerPrefs::SetInt("StageIndex", 3);
+    PlayerPrefs::SetInt("Gold", 2);
+    PlayerPrefs::Flush();
+    EXPECT_EQ(PlayerPrefs::GetInt("StageIndex"), 3);
+    PlayerPrefs::DeleteKey("StageIndex");
+    PlayerPrefs::Close();
+    RawDb raw(path);
+    EXPECT_EQ(raw.Row("StageIndex"), "string:12");
+    EXPECT_EQ(raw.Row("Gold"), "int:2");
 }
 
 }  // namespace

@@ -118,6 +118,48 @@ TEST_F(PublisherSdkTest, AMissingOrBrokenSettingsFileGivesDefaults) {
     EXPECT_EQ(PublisherSdk::GetRemoteInt("AddItem_MidLevelINT", -1), -1);
 }
 
+// Each number of the settings file has a range: a value outside it, or of another kind,
+// keeps the default with a line naming the file and the key (the probe's case: a start-up
+// delay of 1e9 s, with which the game never starts). A file nested beyond the content
+// limit is refused as a whole (the probe's: 100,000 lists deep).
+TEST_F(PublisherSdkTest, SettingsOutsideTheirRangeOrTooDeepKeepTheDefaultsWithALine) {
+    struct Row {
+        const char* name;
+        std::string publisher;   // the "publisher" object's text
+        float wantDelay;
+        int wantFrames;
+        const char* wantLine;   // "" for none
+    };
+    const Row rows[] = {
+        {"Zero", R"({"readyDelaySeconds": 0})", 0.0f, -1, ""},
+        {"Largest", R"({"readyDelaySeconds": 30})", 30.0f, -1, ""},
+        {"JustOver", R"({"readyDelaySeconds": 30.5})", 0.5f, -1, "readyDelaySeconds 30.5 is not a number from 0 to 30"},
+        {"Probe", R"({"readyDelaySeconds": 1e9})", 0.5f, -1, "readyDelaySeconds 1000000000.0 is not a number from 0 to 30"},
+        {"Negative", R"({"readyDelaySeconds": -0.25})", 0.5f, -1, "readyDelaySeconds -0.25 is not a number"},
+        {"Text", R"({"readyDelaySeconds": "2"})", 0.5f, -1, "readyDelaySeconds \"2\" is not a number"},
+        {"FramesLargest", R"({"readyDelayFrames": 1800})", 0.5f, 1800, ""},
+        {"FramesOver", R"({"readyDelayFrames": 1801})", 0.5f, -1, "readyDelayFrames 1801 is not a whole number from -1 to 1800"},
+        {"FramesHalf", R"({"readyDelayFrames": 2.5})", 0.5f, -1, "readyDelayFrames 2.5 is not a whole number"},
+        {"Deep", std::string(100000, '[') + std::string(100000, ']'), 0.5f, -1, "nests deeper than"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->log.Clear();
+        const std::string path = game->Folder() + "/ranges.json";
+        std::ofstream(path) << R"({"publisher": )" << row.publisher << "}";
+        PublisherSdk::Settings() = PublisherSdkSettings{};
+        PublisherSdk::SetSettingsPath(path);
+        EXPECT_FLOAT_EQ(PublisherSdk::Settings().readyDelaySeconds, row.wantDelay);
+        EXPECT_EQ(PublisherSdk::Settings().readyDelayFrames, row.wantFrames);
+        if (*row.wantLine) {
+            EXPECT_EQ(game->log.Count(row.wantLine), 1);
+            EXPECT_EQ(game->log.Count("ranges.json"), 1) << "the file is named";
+        } else {
+            EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0);
+        }
+    }
+}
+
 TEST_F(PublisherSdkTest, AVideoOutcomeGivenByNumberIsRefusedAndViewersWatchToTheEnd) {
     const std::string path = game->Folder() + "/numbered.json";
     std::ofstream(path) << R"({"publisher": {"videoOutcome": 1}})";

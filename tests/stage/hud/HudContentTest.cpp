@@ -280,7 +280,7 @@ testing::AssertionResult ShowsPicture(const GameObject* object, const std::strin
     if (image->sprite.Get() != Resources::Load<Sprite>(sprite))
         return testing::AssertionFailure() << PathOf(*object) << " does not show " << sprite;
     if (!image->sprite->texture) return testing::AssertionFailure() << sprite << " has no picture";
-    if (image->color != Color(1.0f, 1.0f, 1.0f, 1.0f)) return testing::AssertionFailure() << PathOf(*object) << " is tinted";
+    if (image->color != Color{1.0f, 1.0f, 1.0f, 1.0f}) return testing::AssertionFailure() << PathOf(*object) << " is tinted";
     return testing::AssertionSuccess();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
 #include "stage/level/Stage.h"
 
@@ -323,6 +324,82 @@ TEST_F(StageSceneGeneratorPropsTest, AFixedObjectStandsWhereTheRecipeSaysAndMove
     EXPECT_FALSE(Make({R"({"name": "Ridge", "position": [2, 0, -3], "count": 2})"}, refused));
     EXPECT_EQ(game->log.Count("prop [Ridge] has a position and a count; a fixed object has no count; nothing loaded"),
               1);
+}
+
+// A recipe's counts have limits, so that a scene builds in moments: a tournament entry of
+// up to 100 targets and props coming to up to 1,000 are made, one more is refused with a
+// line naming the recipe (the probe's cases: 100,000 targets, a prop count of 2147483647).
+TEST(StageSceneGenerator, RecipeCountsBeyondTheirLimitsAreRefusedWithALine) {
+    const auto recipe = [](const std::string& targets, const std::string& props) {
+        return R"({"controller": "", "targets": )" + targets + R"(, "humans": ["Prefabs/Target"],
+                  "ground": {"size": [200, 200], "center": [0, 0], "color": "#7FA35A"}, "sky": "#A4D0EE",
+                  "playerPosition": [0, 12, 0],
+                  "spawnArea": {"min": [-90, 0, -90], "max": [90, 0, 90], "spacing": 3},
+                  "props": )" + props + "}";
+    };
+    const auto props = [](long long first, long long second) {
+        return R"([{"name": "Rock", "count": )" + std::to_string(first) +
+               R"(, "area": {"min": [-90, 0, -90], "max": [90, 0, 90]}},
+                   {"name": "Post", "count": )" + std::to_string(second) +
+               R"(, "area": {"min": [-90, 0, -90], "max": [90, 0, 90]}},
+                   {"name": "Podium", "position": [0, 0, -2]}])";
+    };
+    struct Row {
+        const char* name;
+        std::string text;
+        size_t wantSpawns;   // of "Tournament01"; 0 when refused
+        size_t wantProps;
+        const char* wantLine;   // "" for none
+    };
+    const Row rows[] = {
+        {"AtTheLimits", recipe("[100, 3]", props(600, 399)), 100, 1000, ""},
+        {"OneTargetMore", recipe("[101]", props(1, 1)), 0, 0, "a target count of 101 is more than 100"},
+        {"ProbeTargets", recipe("[5, 100000]", props(1, 1)), 0, 0, "a target count of 100000 is more than 100"},
+        {"OnePropMore", recipe("[1]", props(600, 400)), 0, 0, "its props come to 1001, more than 1000"},
+        {"ProbeProps", recipe("[1]", props(2147483647, 2147483647)), 0, 0, "its props come to 4294967295, more than 1000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempContent content;
+        content.Write("Resources/StageRecipes/Tournament.recipe.json", row.text);
+        const TestEngine game(content.Folder());
+        nlohmann::json scene;
+        const bool made = StageSceneGenerator::Generate("Tournament01", scene);
+        EXPECT_EQ(made, row.wantSpawns > 0);
+        if (made) {
+            EXPECT_EQ((*Root(scene, "Spawns"))["children"].size(), row.wantSpawns);
+            EXPECT_EQ((*Root(scene, "Props"))["children"].size(), row.wantProps);
+            EXPECT_EQ(game.log.CountAtLeast(LogLevel::Warning), 0);
+        } else {
+            EXPECT_EQ(game.log.Count(std::string("Tournament.recipe.json] ") + row.wantLine + "; nothing loaded"), 1);
+        }
+    }
+}
+
+// Spawn points are kept apart through cells as wide as the spacing; far from the origin
+// (past a million cells) the cells are held at the outermost one, and points there still
+// keep their spacing from each other, on both sides of that line.
+TEST(StageSceneGenerator, SpawnPointsFarFromTheOriginKeepTheirSpacing) {
+    const TempContent content;
+    content.Write("Resources/StageRecipes/Tournament.recipe.json",
+                  R"({"controller": "", "targets": [8], "humans": ["Prefabs/Target"],
+                      "ground": {"size": [20, 40], "center": [1500000, 15], "color": "#7FA35A"}, "sky": "#A4D0EE",
+                      "playerPosition": [1500000, 12, 0],
+                      "spawnArea": {"min": [1500000.5, 0, 0], "max": [1500002.5, 0, 30], "spacing": 1.5}, "props": []})");
+    const TestEngine game(content.Folder());
+    nlohmann::json scene;
+    ASSERT_TRUE(StageSceneGenerator::Generate("Tournament01", scene));
+    std::vector<Vector3> points;
+    for (const nlohmann::json& spawn : (*Root(scene, "Spawns"))["children"]) points.push_back(PositionOf(spawn));
+    ASSERT_EQ(points.size(), 8u);
+    int beyond = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].x >= 1500001.5f) ++beyond;   // past the millionth cell of 1.5 m
+        // Floats this far out are an eighth of a metre apart.
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[i], points[j]), 1.5f - 0.13f) << i << " " << j;
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_LT(beyond, 8);
 }
 
 }  // namespace

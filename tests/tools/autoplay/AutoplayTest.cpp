@@ -7,13 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -204,6 +209,48 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameGame) {
     ASSERT_EQ(second.code, 0) << testing::PrintToString(second.lines);
     EXPECT_FALSE(first.Starting("trace: shot ").empty());
     EXPECT_EQ(first.Starting("trace: "), second.Starting("trace: "));
+}
+
+// Two runs on one data folder at once: the second finds the store in use, says so
+// and stops with an error, touching nothing; the first plays on and stores its
+// progress whole.
+TEST(AutoplayTest, ASecondRunOnTheSameStoreRefusesAndTheFirstKeepsItsProgress) {
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    const std::string store = data.path + "/prefs.sqlite";
+    ToolRun first;
+    std::thread running([&] { first = Autoplay("--levels 3 --trace --data " + data.path); });
+    // The first run holds the store's lock from its start to its end.
+    bool held = false;
+    for (int tries = 0; tries < 600 && !held; ++tries) {
+        const int probe = ::open((store + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+        if (probe >= 0) {
+            held = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
+            ::close(probe);
+        }
+        if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const ToolRun second = held ? Autoplay("--levels 1 --trace --data " + data.path) : ToolRun{};
+    running.join();
+    ASSERT_TRUE(held) << "the first run never held the store";
+
+    EXPECT_EQ(second.code, 1) << testing::PrintToString(second.lines);
+    EXPECT_THAT(second.lines, testing::Contains(testing::HasSubstr("is in use by another running game")));
+    EXPECT_TRUE(second.Starting("trace: stage-begin").empty()) << "the second run plays nothing";
+
+    ASSERT_EQ(first.code, 0) << testing::PrintToString(first.lines);
+    const std::vector<std::string> clears = first.Starting("trace: level-clear ");
+    ASSERT_EQ(clears.size(), 3u) << testing::PrintToString(first.lines);
+    ASSERT_TRUE(PlayerPrefs::Open(store));
+    EXPECT_EQ(PlayerPrefs::GetInt("StageIndex"), 3);
+    EXPECT_GT(PlayerPrefs::GetInt("Gold"), 0);
+    PlayerPrefs::Close();
+    // A third run, after both, goes on from the first one's progress.
+    const ToolRun third = Autoplay("--levels 1 --trace --data " + data.path);
+    ASSERT_EQ(third.code, 0) << testing::PrintToString(third.lines);
+    const std::vector<std::string> begins = third.Starting("trace: stage-begin ");
+    ASSERT_FALSE(begins.empty());
+    EXPECT_TRUE(begins.front().starts_with("trace: stage-begin 4 ")) << begins.front();
 }
 
 }  // namespace

@@ -4,13 +4,20 @@
 #include "meta/economy/Gold.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TextFiles.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TempContent.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Canvas.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -81,6 +88,46 @@ TEST_F(ScriptedPlayerTest, AButtonUnderADialogIsNotPressedUntilTheDialogGoes) {
         60 * 10))
         << "pressed once nothing covers it";
     EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: level-clear 1 ")));
+}
+
+// Aiming and shooting are not progress: on content where no shot can hit (a build
+// list without the shot layers) the player's idle time grows while it shoots, so the
+// scripted run's limit ends it.
+TEST(ScriptedPlayer, ShotsThatHitNothingAreNoProgress) {
+    // The game's content under a build list without "Target" and "Field".
+    std::string text;
+    ASSERT_TRUE(TextFiles::Read(GameContent() + "/build.json", text));
+    nlohmann::json build = nlohmann::json::parse(text);
+    build["layers"] = {{"10", "Preview"}, {"11", "Unrender"}};
+    TempContent content(build.dump());
+    for (const char* part : {"Resources", "Scenes", "StreamingAssets", "Fonts"}) {
+        std::filesystem::remove_all(content.Folder() + "/" + part);
+        std::filesystem::create_directory_symlink(GameContent() + "/" + part, content.Folder() + "/" + part);
+    }
+    TestEngine game(content.Folder());
+    // A plain stage (the tutorial's first level clears by its own rules).
+    PlayerPrefs::SetInt("StageIndex", 5);
+    BootGame(game);
+    ScriptedPlayer player(game.input);
+    const auto shots = [&] {
+        return std::count_if(game.traces.begin(), game.traces.end(),
+                             [](const std::string& line) { return line.starts_with("trace: shot hit=none"); });
+    };
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            player.Think();
+            return shots() >= 3;
+        },
+        60 * 60));
+    game.RunUntil(
+        [&] {
+            player.Think();
+            return false;
+        },
+        60 * 20);
+    EXPECT_GE(shots(), 4);
+    EXPECT_EQ(player.Played(), 0);
+    EXPECT_GT(player.IdleSeconds(), 20.0) << "every shot missed, and none of them counted";
 }
 
 }  // namespace

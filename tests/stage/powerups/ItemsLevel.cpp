@@ -3,7 +3,9 @@
 #include "framework/services/ABTest.h"
 #include "meta/economy/ItemBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/targets/HideAndSeekBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
+#include "stage/targets/PatternBehaviour.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,13 @@ void ItemsLevelTest::EnterLevel() {
     ASSERT_TRUE(LoadStageWithTargets(*game, 4));
     game->RunSeconds(1.1f);   // touches wait for the stage's first second
     ABTest::Items = true;
+    // The soldiers stand where a test puts them: no fight takes them into cover.
+    for (const Ref<HumanBehaviour>& each : HumanBehaviour::Humans) {
+        HumanBehaviour* human = each.Get();
+        if (!human) continue;
+        for (PatternBehaviour* pattern : human->gameObject().GetComponentsInChildren<PatternBehaviour>()) pattern->SetEnabled(false);
+        for (HideAndSeekBehaviour* spot : human->gameObject().GetComponentsInChildren<HideAndSeekBehaviour>()) spot->SetEnabled(false);
+    }
 }
 
 std::vector<HumanBehaviour*> ItemsLevelTest::LiveHumans() {

@@ -5,6 +5,7 @@
 
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
+#include "meta/rewards/WeeklyReward.h"
 #include "framework/services/ABTest.h"
 #include "meta/outcome/ViewFailed.h"
 #include "platform/loop/Screen.h"
@@ -33,6 +34,9 @@ protected:
             ASSERT_TRUE(RunUntilInLevel(*game));
         }
         ASSERT_EQ(GameBehaviour::GetStageNumber(false), 3);
+        // The third stage opens the day's calendar reward first: a player closes it.
+        if (WeeklyReward::Is()) WeeklyReward::OFF();
+        game->RunFrames(2);
         int soldiers = 0;
         for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)
             if (human && human->Pattern()) ++soldiers;

@@ -3,7 +3,6 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "studio/services/DeviceManager.h"
 #include "studio/ui/ResolutionInfo.h"
 
 void RectTransformByResolution2::OnCreated() {
@@ -18,15 +17,9 @@ void RectTransformByResolution2::OnBegin() {
 
 void RectTransformByResolution2::Init() {
     initialized = true;
-    if (DeviceManager::StandardScreen())
-        ChangePositionAndScale(posStandard, scaleStandard, sizeStandard, offsetHorizontalStandard, offsetVerticalStandard);
-    else if (DeviceManager::GalaxyScreen())
-        ChangePositionAndScale(posGalaxy, scaleGalaxy, sizeGalaxy, offsetHorizontalGalaxy, offsetVerticalGalaxy);
-    else if (DeviceManager::GalaxyTabScreen())
-        ChangePositionAndScale(posGalaxyTab, scaleGalaxyTab, sizeGalaxyTab, offsetHorizontalGalaxyTab,
-                               offsetVerticalGalaxyTab);
-    else if (DeviceManager::IpadScreen())
-        ChangePositionAndScale(posIpad, scaleIpad, sizeIpad, offsetHorizontalIpad, offsetVerticalIpad);
+    ResolutionInfo info;
+    if (ResolutionInfo::ForAspectClassOf(*this, info))
+        ChangePositionAndScale(info.Pos, info.Scale, info.Size, info.OffsetHorizontal, info.OffsetVertical);
 }
 
 void RectTransformByResolution2::ChangePositionAndScale(Vector2 pos, float scale, Vector2 size, Vector2 offsetHorizontal,

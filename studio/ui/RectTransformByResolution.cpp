@@ -12,14 +12,9 @@ void RectTransformByResolution::OnCreated() {
 void RectTransformByResolution::Init() {
     if (initialized) return;
     initialized = true;
-    const ResolutionInfo standard{posStandard, scaleStandard, sizeStandard, offsetHorizontalStandard,
-                                  offsetVerticalStandard};
-    const ResolutionInfo galaxy{posGalaxy, scaleGalaxy, sizeGalaxy, offsetHorizontalGalaxy, offsetVerticalGalaxy};
-    const ResolutionInfo galaxyTab{posGalaxyTab, scaleGalaxyTab, sizeGalaxyTab, offsetHorizontalGalaxyTab,
-                                   offsetVerticalGalaxyTab};
-    const ResolutionInfo ipad{posIpad, scaleIpad, sizeIpad, offsetHorizontalIpad, offsetVerticalIpad};
-    if (const ResolutionInfo* info = ResolutionInfo::ForAspectClass(standard, galaxy, galaxyTab, ipad))
-        ChangePositionAndScale(info->Pos, info->Scale, info->Size, info->OffsetHorizontal, info->OffsetVertical);
+    ResolutionInfo info;
+    if (ResolutionInfo::ForAspectClassOf(*this, info))
+        ChangePositionAndScale(info.Pos, info.Scale, info.Size, info.OffsetHorizontal, info.OffsetVertical);
 }
 
 void RectTransformByResolution::ChangePositionAndScale(Vector2 pos, float scale, Vector2 size,

@@ -11,18 +11,11 @@
 #include "studio/services/SoundManager.h"
 
 void SettingsScreen::OnCreated() {
-    const Ref<SettingsScreen> self(this);
-    const auto wire = [&self](const Ref<Button>& button, void (SettingsScreen::*click)()) {
-        if (button)
-            button->onClick.Add([self, click] {
-                if (self) (self.Get()->*click)();
-            });
-    };
-    wire(BackButton, &SettingsScreen::OnClickBackButton);
-    wire(SoundButton, &SettingsScreen::OnClickSoundButton);
-    wire(FacebookButton, &SettingsScreen::OnClickFacebookButton);
-    wire(InstagramButton, &SettingsScreen::OnClickInstagramButton);
-    wire(TwitterButton, &SettingsScreen::OnClickTwitterButton);
+    WireButton(BackButton, *this, &SettingsScreen::OnClickBackButton);
+    WireButton(SoundButton, *this, &SettingsScreen::OnClickSoundButton);
+    WireButton(FacebookButton, *this, &SettingsScreen::OnClickFacebookButton);
+    WireButton(InstagramButton, *this, &SettingsScreen::OnClickInstagramButton);
+    WireButton(TwitterButton, *this, &SettingsScreen::OnClickTwitterButton);
 }
 
 void SettingsScreen::Show() { gameObject().SetActive(true); }

@@ -22,17 +22,10 @@ void SocialScreen::OnCreated() {
         return;
     }
     Instance = this;
-    const Ref<SocialScreen> self(this);
-    const auto wire = [&self](const Ref<Button>& button, void (SocialScreen::*click)()) {
-        if (button)
-            button->onClick.Add([self, click] {
-                if (self) (self.Get()->*click)();
-            });
-    };
-    wire(instagramButton, &SocialScreen::OnClickInstagramButton);
-    wire(facebookButton, &SocialScreen::OnClickFacebookButton);
-    wire(twitterButton, &SocialScreen::OnClickTwitterButton);
-    wire(notNowButton, &SocialScreen::OnClickBackButton);
+    WireButton(instagramButton, *this, &SocialScreen::OnClickInstagramButton);
+    WireButton(facebookButton, *this, &SocialScreen::OnClickFacebookButton);
+    WireButton(twitterButton, *this, &SocialScreen::OnClickTwitterButton);
+    WireButton(notNowButton, *this, &SocialScreen::OnClickBackButton);
 }
 
 void SocialScreen::Show() {

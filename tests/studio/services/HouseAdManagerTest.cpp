@@ -12,9 +12,15 @@
 
 namespace {
 
+// The cells of one line, joined by TABs.
 std::string Line(std::initializer_list<const char*> cells) {
     std::string line;
-    for (const char* cell : cells) line += (line.empty() && cell == *cells.begin() ? "" : "\t") + std::string(cell);
+    bool first = true;
+    for (const char* cell : cells) {
+        if (!first) line.push_back('\t');
+        line.append(cell);
+        first = false;
+    }
     return line;
 }
 

@@ -6,11 +6,6 @@
 
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-}
-
 class RectTransformExtensionsTest : public StudioLibTest {
 protected:
     void SetUp() override {

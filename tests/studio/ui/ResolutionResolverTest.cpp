@@ -7,11 +7,6 @@
 
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-}
-
 class ResolutionResolverTest : public StudioLibTest {
 protected:
     void TearDown() override {

@@ -9,6 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+inline void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
 class StudioLibTest : public EngineTest {
 protected:
     std::string Content() override { return TestContent("studiolib"); }

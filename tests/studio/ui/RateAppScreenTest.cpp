@@ -39,13 +39,14 @@ TEST_F(RateAppScreenTest, TheStarsLightUpToTheOneTappedAndSubmitStaysDimmedWitho
     Button& submit = *box->submitButton;
     EXPECT_FALSE(submit.interactable);
     EXPECT_FLOAT_EQ(box->submitText->color.a, 0.33f);
-    EXPECT_TRUE(Below(*dialog, "Star1").transform().Children()[0]->gameObject().activeSelf()) << "unlit: bordered";
+    EXPECT_TRUE(Below(*dialog, "Border1").activeSelf()) << "unlit: bordered";
 
     Press(*dialog, "Star3");
     EXPECT_EQ(Lit(), (std::vector<int>{1, 1, 1, 0, 0}));
     EXPECT_TRUE(submit.interactable);
     EXPECT_FLOAT_EQ(box->submitText->color.a, 1.0f);
-    EXPECT_FALSE(Below(*dialog, "Star1").transform().Children()[0]->gameObject().activeSelf());
+    EXPECT_FALSE(Below(*dialog, "Border1").activeSelf());
+    EXPECT_TRUE(Below(*dialog, "Border4").activeSelf());
     Press(*dialog, "Star1");
     EXPECT_EQ(Lit(), (std::vector<int>{1, 0, 0, 0, 0}));
 }

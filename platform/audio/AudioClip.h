@@ -4,6 +4,7 @@
 // plays them; the header gives the length, channels and sample rate. A file we
 // cannot read loads as null with one log line.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -11,6 +12,13 @@
 
 // How a clip's bytes are encoded; Unknown tells them apart by their first bytes.
 enum class AudioType { Unknown, Wav, OggVorbis, Mpeg };
+
+template <>
+struct EnumNames<AudioType> {
+    static constexpr EnumName<AudioType> values[] = {
+        {AudioType::Unknown, "Unknown"}, {AudioType::Wav, "Wav"}, {AudioType::OggVorbis, "OggVorbis"},
+        {AudioType::Mpeg, "Mpeg"}};
+};
 
 class AudioClip final : public Object {
 public:

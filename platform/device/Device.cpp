@@ -6,6 +6,7 @@
 
 #include "platform/content/TextFiles.h"
 
+#include <algorithm>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unicode/locid.h>
@@ -21,6 +22,7 @@ struct DeviceState {
     std::string locale;
     std::vector<std::string> openedUrls;
     bool launchUrls = false;
+    std::vector<std::string> installedPackages;
     std::vector<pid_t> launched;   // browser starters not yet reaped
 };
 
@@ -127,10 +129,20 @@ const std::vector<std::string>& Device::OpenedUrls() { return State().openedUrls
 
 void Device::SetLaunchUrls(bool launch) { State().launchUrls = launch; }
 
+bool Device::IsPackageInstalled(const std::string& packageName) {
+    const auto& installed = State().installedPackages;
+    return std::find(installed.begin(), installed.end(), packageName) != installed.end();
+}
+
+void Device::SetInstalledPackages(std::vector<std::string> packageNames) {
+    State().installedPackages = std::move(packageNames);
+}
+
 void Device::Reset() {
     State().openedUrls.clear();
     ReapLaunched();
     State().vibrations.clear();
     State().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     State().locale.clear();
+    State().installedPackages.clear();
 }

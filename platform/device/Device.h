@@ -43,6 +43,9 @@ public:
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
     // Off by default and in tests; the desktop backend turns it on. A new run leaves it as it is.
     static void SetLaunchUrls(bool launch);
+    // Whether another app is installed: the packages a test named (none by default).
+    [[nodiscard]] static bool IsPackageInstalled(const std::string& packageName);
+    static void SetInstalledPackages(std::vector<std::string> packageNames);
 
     static void Reset();
 };

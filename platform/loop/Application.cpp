@@ -17,7 +17,10 @@ bool Application::isMobilePlatform() {
 
 void Application::OpenURL(const std::string& url) { Device::OpenURL(url); }
 
-void Application::Quit() { quitRequested = true; }
+void Application::Quit() {
+    if (wantsToQuit && !wantsToQuit()) return;
+    quitRequested = true;
+}
 bool Application::IsQuitRequested() { return quitRequested; }
 
 void Application::Reset() {
@@ -25,4 +28,5 @@ void Application::Reset() {
     targetFrameRate = -1;
     runInBackground = true;
     quitRequested = false;
+    wantsToQuit = nullptr;
 }

@@ -2,6 +2,7 @@
 // Facts about the running application: platform, folders, product, and the
 // request to quit.
 
+#include <functional>
 #include <string>
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, LinuxEditor, WindowsEditor, OSXEditor };
@@ -26,8 +27,10 @@ public:
     // Opens an http, https or mailto address in the browser or mail program (see
     // Device::OpenURL); others are refused with a log line.
     static void OpenURL(const std::string& url);
-    // Asks the frame loop to stop after this frame.
+    // Asks the frame loop to stop after this frame, unless wantsToQuit answers false.
     static void Quit();
+    // The quit-permission question; empty: quitting is always allowed.
+    static inline std::function<bool()> wantsToQuit;
     [[nodiscard]] static bool IsQuitRequested();
     static void Reset();
 };

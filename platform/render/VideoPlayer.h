@@ -1,19 +1,20 @@
 #pragma once
-// VideoPlayer: plays a video file onto its object (a banner, an advert). No video is
-// decoded here: the player keeps its state. Prepare() makes it ready when its `url`
-// names a file that exists; Play() plays a prepared video.
+// VideoPlayer: plays a video file named by its url on its object. Nothing is
+// decoded: the player keeps its state (prepared once asked to play or prepare a
+// url whose file exists, playing, playback speed) for the code that drives it.
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Behaviour.h"
 
 #include <string>
 
-class VideoPlayer final : public Component {
+class VideoPlayer : public Behaviour {
 public:
     std::string url;              // a local file path
     float playbackSpeed = 1.0f;
 
-    // Readies the video at `url`: prepared when that file exists, otherwise not.
+    // Prepares the url: prepared when the file exists, else not (after one log line a url).
     void Prepare();
+    // Prepares when needed and plays once prepared.
     void Play();
     void Stop();
     [[nodiscard]] bool isPrepared() const { return prepared && preparedUrl == url; }
@@ -23,4 +24,5 @@ private:
     bool prepared = false;
     bool playing = false;
     std::string preparedUrl;
+    std::string reportedUrl;
 };

@@ -3,19 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "studio/services/DeviceManager.h"
-#include "studio/ui/RectTransformExtensions.h"
-
-namespace {
-
-// The non-zero parts of `value` replace those of `current`.
-Vector2 Overlay(Vector2 current, Vector2 value) {
-    return {value.x != 0.0f ? value.x : current.x, value.y != 0.0f ? value.y : current.y};
-}
-
-bool Any(Vector2 value) { return value.x != 0.0f || value.y != 0.0f; }
-
-}  // namespace
+#include "studio/ui/ResolutionInfo.h"
 
 void RectTransformByResolution2::OnCreated() {
     rectTrans = dynamic_cast<RectTransform*>(&transform());
@@ -29,28 +17,15 @@ void RectTransformByResolution2::OnBegin() {
 
 void RectTransformByResolution2::Init() {
     initialized = true;
-    if (DeviceManager::StandardScreen())
-        ChangePositionAndScale(posStandard, scaleStandard, sizeStandard, offsetHorizontalStandard, offsetVerticalStandard);
-    else if (DeviceManager::GalaxyScreen())
-        ChangePositionAndScale(posGalaxy, scaleGalaxy, sizeGalaxy, offsetHorizontalGalaxy, offsetVerticalGalaxy);
-    else if (DeviceManager::GalaxyTabScreen())
-        ChangePositionAndScale(posGalaxyTab, scaleGalaxyTab, sizeGalaxyTab, offsetHorizontalGalaxyTab,
-                               offsetVerticalGalaxyTab);
-    else if (DeviceManager::IpadScreen())
-        ChangePositionAndScale(posIpad, scaleIpad, sizeIpad, offsetHorizontalIpad, offsetVerticalIpad);
+    ResolutionInfo info;
+    if (ResolutionInfo::ForAspectClassOf(*this, info))
+        ChangePositionAndScale(info.Pos, info.Scale, info.Size, info.OffsetHorizontal, info.OffsetVertical);
 }
 
 void RectTransformByResolution2::ChangePositionAndScale(Vector2 pos, float scale, Vector2 size, Vector2 offsetHorizontal,
                                                         Vector2 offsetVertical) {
-    RectTransform* rect = rectTrans.Get();
-    if (!rect) return;
-    if (Any(pos)) rect->SetAnchoredPosition(Overlay(rect->anchoredPosition(), pos));
-    if (scale != 0.0f) rect->localScale = Vector3(scale);
-    if (Any(size)) rect->sizeDelta = Overlay(rect->sizeDelta, size);
-    if (offsetHorizontal.x != 0.0f) RectTransformExtensions::Left(rect, offsetHorizontal.x);
-    if (offsetHorizontal.y != 0.0f) RectTransformExtensions::Right(rect, offsetHorizontal.y);
-    if (offsetVertical.x != 0.0f) RectTransformExtensions::Top(rect, offsetVertical.x);
-    if (offsetVertical.y != 0.0f) RectTransformExtensions::Bottom(rect, offsetVertical.y);
+    if (!rectTrans) return;
+    ResolutionInfo{pos, scale, size, offsetHorizontal, offsetVertical}.ApplyTo(*rectTrans);
 }
 
 #define RESOLUTION_FIELDS(Class)                                                                            \

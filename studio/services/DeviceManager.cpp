@@ -97,10 +97,7 @@ bool DeviceManager::GetAndroidVersionNum(int& version) {
     return true;
 }
 
-bool DeviceManager::IsPackageInstalled(const std::string&) {
-    // No package manager off Android: the query fails, which answers false.
-    return false;
-}
+bool DeviceManager::IsPackageInstalled(const std::string& packageName) { return Device::IsPackageInstalled(packageName); }
 
 std::vector<std::string> DeviceManager::GetCountryList() {
     std::vector<std::string> names;

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "stage/aim/PlayerController.h"
-#include "stage/hud/Billboard.h"
+#include "studio/ui/Billboard.h"
 #include "stage/hud/Flicker.h"
 #include "stage/hud/RectTransformByResolution2.h"
 #include "stage/hud/ScavengerTargetCounter.h"

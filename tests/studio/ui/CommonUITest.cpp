@@ -206,10 +206,10 @@ TEST_F(CommonUITest, TheBackKeyClosesOneSharedDialogAPressInOrder) {
 
     EXPECT_TRUE(Shared().OnClickBackButton());
     EXPECT_FALSE(rate.activeSelf());
-    EXPECT_EQ(notNow, 1) << "the rate dialog's back counts as Not now";
+    EXPECT_EQ(notNow, 0) << "the back key closes the rate dialog; Not now is its own button";
 
     EXPECT_FALSE(Shared().OnClickBackButton()) << "nothing of the shared canvas is open";
-    EXPECT_EQ(notNow, 1);
+    EXPECT_EQ(notNow, 0);
 }
 
 TEST_F(CommonUITest, TheCanvasHeightFollowsTheScreensAspectAtTheReferenceWidth) {

@@ -1,4 +1,4 @@
-#include "stage/hud/Billboard.h"
+#include "studio/ui/Billboard.h"
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/RunReset.h"

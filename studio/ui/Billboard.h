@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a world object (a life bar) parallel to the view: after every frame it turns
+// Keeps a world object parallel to the view: after every frame it turns
 // to look along the main camera's forward with the camera's up, so it faces the
 // screen rather than the camera's position.
 

@@ -11,5 +11,7 @@ bool Read(const std::string& path, std::string& text);
 bool Write(const std::string& path, std::string_view text);
 bool Exists(const std::string& path);
 std::string ToLower(std::string_view text);
+// The text with every "\r\n" turned into "\n".
+std::string UnixLineEnds(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 }  // namespace TextFiles

@@ -198,8 +198,7 @@ bool DataManager::FindAndCreateFolder(const std::string& localPath) {
 }
 
 std::optional<std::tm> DataManager::GetDateTime(const std::string& text) {
-    std::string cell = text;
-    for (size_t at = cell.find("\r\n"); at != std::string::npos; at = cell.find("\r\n", at)) cell.replace(at, 2, "\n");
+    std::string cell = TextFiles::UnixLineEnds(text);
     cell = cell.substr(0, cell.find('\n'));
     cell = cell.substr(0, cell.find('\t'));
     const bool withHour = std::count(cell.begin(), cell.end(), '.') != 2;

@@ -2,6 +2,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/TextAsset.h"
+#include "platform/content/TextFiles.h"
 #include "platform/core/Culture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -30,11 +31,6 @@ constexpr const char* usedGeneratedKey = "UsedNameGenerated";
 // A full-list country draw gives up after this many draws that all hit frequent
 // countries (a list of nothing but frequent countries would never end).
 constexpr int countryDrawLimit = 10000;
-
-std::string WithoutWindowsLineEnds(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.replace(at, 2, "\n");
-    return text;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -149,12 +145,12 @@ Sprite* IoGameManager::GetCountryFlag(const std::string& countryName) {
 }
 
 std::vector<std::string> IoGameManager::LoadCountryNames(std::string text) const {
-    return Lines(WithoutWindowsLineEnds(std::move(text)));
+    return Lines(TextFiles::UnixLineEnds(text));
 }
 
 std::vector<std::string> IoGameManager::LoadEnglishNamesInRow(std::string text) const {
     std::vector<std::string> names;
-    for (const std::string& line : Lines(WithoutWindowsLineEnds(std::move(text)))) {
+    for (const std::string& line : Lines(TextFiles::UnixLineEnds(text))) {
         std::string first = line.substr(0, line.find('\t'));
         if (first.empty()) break;
         names.push_back(std::move(first));

@@ -311,7 +311,9 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         // tap is aimed and fired with the next press.
         if (!UserInterface::active || now - movedAt < 0.3) return;
         given.clear();
-        aimed = ChooseTarget();
+        // A turn that ran out of screen goes on with the same target from a fresh press.
+        if (!regrip || !aimed) aimed = ChooseTarget();
+        regrip = false;
         if (!aimed) return;
         target = aimed;
         // In the variant where the press itself does not turn the view, the finger
@@ -383,6 +385,14 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     lastAway = away;
     lastStep = next - finger;
     if (glm::length(next - finger) < 0.5f) return giveUp();   // at the screen's edge
+    // The finger held at an edge in one direction while the target still lies that way:
+    // the drag has no more room, so it is lifted (the shot goes wide) and made again.
+    const bool stopped = (std::abs(step.x) > 30.0f && std::abs(next.x - finger.x) < 0.5f) ||
+                         (std::abs(step.y) > 30.0f && std::abs(next.y - finger.y) < 0.5f);
+    if (stopped && closest < 1e9f && glm::length(away) >= closest) {
+        regrip = true;
+        return lift();
+    }
     finger = next;
     input.TouchMove(0, finger);
     movedAt = now;

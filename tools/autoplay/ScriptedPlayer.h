@@ -128,6 +128,7 @@ private:
     std::vector<Ref<TargetBehaviour>> given;   // targets given up during this press
     float closest = 0.0f;             // the crosshair's nearest approach to the target, pixels
     double closerAt = 0.0;            // game time it last came nearer
+    bool regrip = false;              // the last press ended at the screen's edge short of its target
     std::optional<Vector2> lastAway;  // the crosshair's distance to the target before the last drag step
     Vector2 lastStep{0.0f};
     float pixelsPerPixel = 1.4f;      // crosshair movement per pixel of drag, as last seen

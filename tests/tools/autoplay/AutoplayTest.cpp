@@ -162,6 +162,19 @@ TEST_P(AutoplayFurtherOn, PlaysEveryLevelToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Stored, AutoplayFurtherOn, testing::ValuesIn(furtherStarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On the ninth level of a fresh game the second soldier fights from a copy that stands
+// beyond one drag's reach of the view: the player lifts at the screen's edge and turns on
+// with the next press, and clears the level before the bullets run out.
+TEST(AutoplayTest, TurnsOnToATargetBeyondOneDrag) {
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    const ToolRun run = Autoplay("--levels 9 --trace --data " + data.path);
+    EXPECT_EQ(run.code, 0) << testing::PrintToString(run.lines);
+    EXPECT_TRUE(run.Starting("trace: level-failed ").empty()) << testing::PrintToString(run.lines);
+    EXPECT_THAT(run.lines, testing::Contains(testing::StartsWith("trace: level-clear 9 ")))
+        << testing::PrintToString(run.lines);
+}
+
 // Every minigame kind, started at its level, is played to its end and won: the player
 // shoots what scores, and the reward pays the score.
 struct MinigameStart {

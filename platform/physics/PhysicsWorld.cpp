@@ -14,6 +14,10 @@
 
 namespace {
 
+// Two surfaces grip as two of the usual material do when averaged (0.6): Bullet
+// multiplies the two sides' values.
+constexpr float kFriction = 0.7746f;
+
 // Collision groups: solid colliders without a body block bodies; bodies block both;
 // triggers and colliders riding on a body are only there for queries and zones.
 constexpr int solidGroup = 1;
@@ -258,6 +262,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->bullet->setUserPointer(entry.get());
     entry->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     entry->bullet->setActivationState(ISLAND_SLEEPING);   // Bullet leaves its bounds alone
+    entry->bullet->setFriction(kFriction);
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
     state->attachmentsDirty = true;
@@ -286,6 +291,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     entry->body = &body;
     entry->id = state->nextId++;
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &entry->empty);
+    info.m_friction = kFriction;
     entry->rigid = std::make_unique<btRigidBody>(info);
     entry->rigid->setUserPointer(nullptr);
     body.entry = entry.get();

@@ -66,6 +66,22 @@ TEST_F(Rigidbodies, BodyAddedAtRunTimeFallsAndRestsOnAStaticBox) {
     EXPECT_NEAR(hit.point.y, 1.5f, 0.06f);
 }
 
+// A box pushed along the ground slides as far as a grip of 0.6 lets it:
+// v² / (2 · 0.6 · g), about 2.1 m from 5 m/s, then stops.
+TEST_F(Rigidbodies, ABoxSlidingOnTheGroundStopsWhereAGripOfPointSixStopsIt) {
+    Ground();
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().SetPosition({0, 1.0f, 0});
+    crate.AddComponent<BoxCollider>().size = {1, 1, 1};
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    game->RunSeconds(0.5f);   // settled on the ground
+    body.SetVelocity({5.0f, 0, 0});
+    game->RunSeconds(3.0f);
+    const float expected = 25.0f / (2.0f * 0.6f * 9.81f);
+    EXPECT_NEAR(crate.transform().position().x, expected, 0.25f);
+    EXPECT_NEAR(glm::length(body.velocity()), 0.0f, 0.05f);
+}
+
 TEST_F(Rigidbodies, CodeMovesBodiesAndKinematicOnesIgnoreForces) {
     Rigidbody& body = Body("Body", {0, 0, 0}, false);
     body.SetVelocity({1, 0, 0});

@@ -497,4 +497,30 @@ TEST_F(HumanBehaviourTest, TheOutlineBlinksWhiteAndBlackOnlyWhileOn) {
     EXPECT_EQ(outline->color, (Color{0.0f, 0.0f, 0.0f, 1.0f}));
 }
 
+// The shipped people, shot dead on flat ground, come to rest within a few seconds
+// instead of rolling on over the level: their middle is a box, not a round capsule.
+TEST_F(HumanBehaviourTest, AShippedPersonShotDeadOnFlatGroundComesToRest) {
+    MakeRigLookingAlongX();
+    GameObject& ground = GameObject::Create("Ground");
+    ground.AddComponent<BoxCollider>().size = {200, 1, 200};
+    ground.transform().SetPosition({0, -0.5f, 0});
+    for (const char* path : {"Prefabs/Humans/Soldier", "Prefabs/Humans/Bystander", "Prefabs/Humans/Boss"}) {
+        SCOPED_TRACE(path);
+        GameObject* sample = Resources::Load<GameObject>(path);
+        ASSERT_NE(sample, nullptr);
+        GameObject& person = *GameObject::Instantiate(*sample, nullptr, false);
+        HumanBehaviour* human = person.GetComponent<HumanBehaviour>();
+        ASSERT_NE(human, nullptr);
+        game->RunFrames(2);
+        human->funcDead(Var{}, Var::Box(false));
+        game->RunSeconds(5.0f);
+        for (const Rigidbody* part : person.GetComponentsInChildren<Rigidbody>()) {
+            EXPECT_LT(glm::length(part->velocity()), 0.05f) << part->gameObject().name;
+            EXPECT_LT(part->transform().position().y, 1.0f) << part->gameObject().name << " lies on the ground";
+        }
+        GameObject::Destroy(&person);
+        game->RunFrames(1);
+    }
+}
+
 }  // namespace

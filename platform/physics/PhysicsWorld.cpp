@@ -197,6 +197,9 @@ struct PhysicsWorld::State {
         // Six solver passes a step, as the common engine does by default (Bullet's 10
         // cost a ragdoll's step nearly half again).
         world.getSolverInfo().m_numIterations = 6;
+        // A body that has stayed slow for 0.4 s goes to sleep, as in the common engine
+        // (Bullet waits 2 s, stepping a body at rest a hundred times more).
+        gDeactivationTime = 0.4f;
     }
 
     ~State() {
@@ -632,7 +635,10 @@ void PhysicsWorld::SyncBody(BodyEntry& entry, bool mayHaveMoved) {
         entry.inWorld = true;
         if (firstPlacement && !body.isKinematic) rigid.setLinearVelocity(ToBullet(body.initialVelocity));
     }
-    rigid.setGravity(body.useGravity ? ToBullet(Physics::gravity) : btVector3(0, 0, 0));
+    const btVector3 gravity = body.useGravity ? ToBullet(Physics::gravity) : btVector3(0, 0, 0);
+    // A body asleep in weightlessness wakes when gravity is switched on for it.
+    if (gravity != rigid.getGravity() && !body.isKinematic) rigid.activate(true);
+    rigid.setGravity(gravity);
 }
 
 void PhysicsWorld::SyncJoints(bool tearDownOnly) {

@@ -232,8 +232,9 @@ TEST(AutoplayTest, ASecondRunOnTheSameStoreRefusesAndTheFirstKeepsItsProgress) {
     ASSERT_FALSE(data.path.empty());
     const std::string store = data.path + "/prefs.sqlite";
     ToolRun first;
-    std::thread running([&] { first = Autoplay("--levels 3 --trace --data " + data.path); });
-    // The first run holds the store's lock from its start to its end.
+    std::thread running([&] { first = Autoplay("--levels 6 --trace --data " + data.path); });
+    // The first run holds the store's lock from its start to its end; it plays long
+    // enough for the second to start while it still runs.
     bool held = false;
     for (int tries = 0; tries < 600 && !held; ++tries) {
         const int probe = ::open((store + ".lock").c_str(), O_RDWR | O_CLOEXEC);
@@ -253,9 +254,9 @@ TEST(AutoplayTest, ASecondRunOnTheSameStoreRefusesAndTheFirstKeepsItsProgress) {
 
     ASSERT_EQ(first.code, 0) << testing::PrintToString(first.lines);
     const std::vector<std::string> clears = first.Starting("trace: level-clear ");
-    ASSERT_EQ(clears.size(), 3u) << testing::PrintToString(first.lines);
+    ASSERT_EQ(clears.size(), 6u) << testing::PrintToString(first.lines);
     ASSERT_TRUE(PlayerPrefs::Open(store));
-    EXPECT_EQ(PlayerPrefs::GetInt("StageIndex"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("StageIndex"), 6);
     EXPECT_GT(PlayerPrefs::GetInt("Gold"), 0);
     PlayerPrefs::Close();
     // A third run, after both, goes on from the first one's progress.
@@ -263,7 +264,7 @@ TEST(AutoplayTest, ASecondRunOnTheSameStoreRefusesAndTheFirstKeepsItsProgress) {
     ASSERT_EQ(third.code, 0) << testing::PrintToString(third.lines);
     const std::vector<std::string> begins = third.Starting("trace: stage-begin ");
     ASSERT_FALSE(begins.empty());
-    EXPECT_TRUE(begins.front().starts_with("trace: stage-begin 4 ")) << begins.front();
+    EXPECT_TRUE(begins.front().starts_with("trace: stage-begin 7 ")) << begins.front();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 float CampStick::Fill() const {
     const Image* fill = m_fillAmount.Get();
@@ -21,7 +22,10 @@ void CampStick::Tick() {
     if (!fill) return;
     const float current = fill->fillAmount();
     if (current == value) return;
-    fill->SetFillAmount(current + (value - current) * std::clamp(Time::deltaTime * 10.0f, 0.0f, 1.0f));
+    // The easing lands exactly on the target once it is close, so that a settled
+    // marker stops changing.
+    const float next = current + (value - current) * std::clamp(Time::deltaTime * 10.0f, 0.0f, 1.0f);
+    fill->SetFillAmount(std::abs(value - next) < 1e-4f ? value : next);
 }
 
 REGISTER_COMPONENT(CampStick, RectTransformBehaviour, FIELD(CampStick, m_image), FIELD(CampStick, m_icon),

@@ -35,10 +35,12 @@ void Show(CampStick* stick, bool show) {
 
 }  // namespace
 
-std::string CampStructure::ID() const {
-    const ::Transform* parent = gameObject().transform().parent();
-    const std::string area = parent ? parent->gameObject().name : std::string();
-    return "Camp.Put." + area + "." + gameObject().name;
+const std::string& CampStructure::ID() const {
+    if (id.empty()) {
+        const ::Transform* parent = gameObject().transform().parent();
+        id = "Camp.Put." + (parent ? parent->gameObject().name : std::string()) + "." + gameObject().name;
+    }
+    return id;
 }
 
 int CampStructure::Cost() const { return ABTest::MetaCoin ? static_cast<int>(static_cast<float>(nCost) * 0.1f) : nCost; }
@@ -198,6 +200,9 @@ bool CampStructure::AdReset() {
 }
 
 void CampStructure::OnReward(const SdkPlacement&) {
+    // A reward reaching a structure already built (a second report of one video)
+    // would overwrite its paid amount and bounce it again.
+    if (isActive) return;
     PlayerPrefs::SetInt(ID(), 1);
     StickActive();
 }

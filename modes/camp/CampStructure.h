@@ -22,8 +22,9 @@ public:
     Ref<CampStick> m_stick;   // the coin marker, made on demand
     Ref<CampStick> m_stickAd; // the video marker, made on demand
 
-    // "Camp.Put." + the parent object's name + "." + its own name.
-    [[nodiscard]] std::string ID() const;
+    // "Camp.Put." + the parent object's name + "." + its own name (made once: the pay
+    // steps read it several times a second).
+    [[nodiscard]] const std::string& ID() const;
     // The price in the camp's currency: a tenth (whole part) under camp coins.
     [[nodiscard]] int Cost() const;
     // Paid in full as stored, or stored as built.
@@ -60,6 +61,7 @@ protected:
     void OnBegin() override;
 
 private:
+    mutable std::string id;   // ID(), once made
     CampStick* MakeStick(const char* source);
     void FlyCoin();
 };

@@ -1,6 +1,7 @@
 #include "modes/camp/CampStructure.h"
 
 #include "framework/services/ABTest.h"
+#include "framework/services/TessellonEventListener.h"
 #include "framework/tweens/objChubby.h"
 #include "meta/economy/Finance.h"
 #include "meta/economy/MetaCoin.h"
@@ -278,6 +279,8 @@ TEST_F(CampStructureTest, AVideoBuildStoresOneAsPaidAndStaysBuilt) {
     EXPECT_EQ(structure->GetSaveGold(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(structure->ID() + ".collected"), 1);
     EXPECT_TRUE(Visible(*structure));
+    structure->OnReward({});
+    EXPECT_EQ(structure->GetComponents<objChubby>().size(), 1u) << "a second report builds nothing more";
     Leave();
     Visit(0);
     structure = Structure("Area01", 2);
@@ -307,6 +310,33 @@ TEST_F(CampStructureTest, UnderCampCoinsTheStepsPayCampCoinsWithTheWoodIcon) {
     EXPECT_EQ(MetaCoin::Get(), 0);
     EXPECT_EQ(Finance::Get(), 500) << "gold is not touched";
     ABTest::MetaCoin = false;
+}
+
+}  // namespace
+
+namespace {
+
+class CampStructureVideoTest : public CampVisitOn<InLevelTest> {};
+
+TEST_F(CampStructureVideoTest, StandingOnAVideoMarkerFillsItAndTheVideoBuildsTheStructure) {
+    PlayerPrefs::SetInt("Camp.Put.Area01.01.collected", 1);
+    Visit(0);
+    CampStructure* video = Structure("Area01", 3);
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->IsAd());
+    ASSERT_TRUE(TessellonEventListener::Allow());
+    const int gold = Finance::Get();
+    // The character stands on the marker; the physics world reports the stay.
+    CampPlayerController::Get()->gameObject().transform().SetPosition(video->gameObject().transform().position());
+    game->RunSeconds(0.5f);
+    // Each pay step (every other physics step) adds the step's 0.02 s: half a fill a second.
+    EXPECT_GT(video->StickAd()->Fill(), 0.1f) << "it fills while stood on";
+    EXPECT_LT(video->StickAd()->Fill(), 0.4f);
+    EXPECT_FALSE(video->IsActive());
+    ASSERT_TRUE(game->RunUntil([&] { return video->IsActive(); }, 600)) << "the video asked for at a full marker builds it";
+    EXPECT_EQ(video->GetSaveGold(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(video->ID() + ".collected"), 1);
+    EXPECT_EQ(Finance::Get(), gold) << "built for free";
 }
 
 }  // namespace

@@ -6,29 +6,27 @@
 #include "modes/camp/CampBehaviour.h"
 #include "modes/camp/CampStructure.h"
 #include "platform/scene/GameObject.h"
-#include "platform/testing/TestEngine.h"
 
-#include <gtest/gtest.h>
-
-void CampVisitTest::Visit(int cleared) {
+bool VisitCamp(TestEngine& game, int cleared) {
     GameBehaviour::stageIndex = cleared;
-    ASSERT_TRUE(LibraryBase::LoadScene(SceneLevel::Camp));
-    ASSERT_TRUE(game->RunUntil([] { return CampBehaviour::Is(); }, 60));
-    game->RunFrames(1);
+    if (!LibraryBase::LoadScene(SceneLevel::Camp)) return false;
+    if (!game.RunUntil([] { return CampBehaviour::Is(); }, 60)) return false;
+    game.RunFrames(1);
+    return true;
 }
 
-void CampVisitTest::Leave() {
+bool LeaveCamp(TestEngine& game) {
     LibraryBase::UnloadScene(SceneLevel::Camp);
-    ASSERT_TRUE(game->RunUntil([] { return !CampBehaviour::Is(); }, 60));
+    return game.RunUntil([] { return !CampBehaviour::Is(); }, 60);
 }
 
-CampArea* CampVisitTest::Area(const char* name) {
+CampArea* FindCampArea(const char* name) {
     GameObject* object = GameObject::Find(name);
     return object ? object->GetComponent<CampArea>() : nullptr;
 }
 
-CampStructure* CampVisitTest::Structure(const char* area, int index) {
-    CampArea* found = Area(area);
+CampStructure* FindCampStructure(const char* area, int index) {
+    CampArea* found = FindCampArea(area);
     if (!found || index < 0 || static_cast<size_t>(index) >= found->Structures.size()) return nullptr;
     return found->Structures[static_cast<size_t>(index)].Get();
 }

@@ -64,6 +64,17 @@ TEST_F(CampAlertTest, EveryCampStructureIsPricedAsTheTableSays) {
     EXPECT_EQ(structures, table.size()) << "and no structure outside the table";
 }
 
+TEST_F(CampAlertTest, TheHudCampButtonCarriesTheBadgeHiddenWhileTheCampIsOn) {
+    Finance::In(5000);
+    CampAlert* alert = CampAlert::This.Get();
+    ASSERT_NE(alert, nullptr) << "the HUD's badge controller";
+    ASSERT_EQ(alert->Objects.size(), 1u);
+    ASSERT_NE(alert->Objects.front().Get(), nullptr);
+    alert->Refresh();
+    EXPECT_FALSE(alert->Objects.front()->activeSelf());
+    EXPECT_EQ(alert->Datas.size(), 52u);
+}
+
 TEST_F(CampAlertTest, TheBadgesShowAnAffordableStructureOnlyWithTheCampOff) {
     GameObject& holder = GameObject::Create("Alert");
     GameObject& badge = GameObject::Create("Badge");

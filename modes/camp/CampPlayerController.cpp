@@ -103,7 +103,14 @@ void CampPlayerController::OnChange() {
             AnimatorBehaviour* driver = character ? character->Animator() : nullptr;
             ::Animator* old = driver ? driver->Animator() : nullptr;
             // The body is the animator's object; one on the controller's own object is no body to replace.
-            if (old && &old->gameObject() != &gameObject()) Object::Destroy(&old->gameObject());
+            if (old && &old->gameObject() != &gameObject()) {
+                // Out of the character at once (the object itself goes at the end of the
+                // frame), so that the mounts and weapons collected below are the new body's.
+                GameObject& previous = old->gameObject();
+                previous.SetActive(false);
+                previous.transform().SetParent(nullptr, false);
+                Object::Destroy(&previous);
+            }
             GameObject* body = GameObject::Instantiate(*original, &gameObject().transform(), false);
             if (body) {
                 body->transform().localRotation = Rotation::Identity();

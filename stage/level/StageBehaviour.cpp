@@ -231,7 +231,7 @@ void StageBehaviour::OnBegin() {
     if ((stamped == 1 || stamped == 18) && stamped != GameBehaviour::GetStageIndex(false)) PublisherSdk::ShowRatingPrompt();
 
     for (TargetBehaviour* target : GameObject::FindObjectsOfType<TargetBehaviour>()) Targets.emplace_back(target);
-    if (CampAlert::This) CampAlert::Refresh();
+    if (CampAlert* alert = CampAlert::This.Get()) alert->Refresh();
     OutlineHumans(false);
     HUD::CrossPromo(true);
     UserInterface::active = true;

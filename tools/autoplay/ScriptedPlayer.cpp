@@ -9,6 +9,13 @@
 #include "meta/economy/ItemBehaviour.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "meta/economy/Meta.h"
+#include "modes/camp/CampArea.h"
+#include "modes/camp/CampBehaviour.h"
+#include "modes/camp/CampCharacterBehaviour.h"
+#include "modes/camp/CampPlayerController.h"
+#include "modes/camp/CampStick.h"
+#include "modes/camp/CampStructure.h"
 #include "modes/challenge/ViewChallenge.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
 #include "meta/rewards/ButtonRoulette.h"
@@ -70,6 +77,10 @@ constexpr double kGiveUpHold = 6.0;
 constexpr double kNoCloserSeconds = 1.5;
 // How long a choice on a view (a video to watch) is given before another is tried.
 constexpr double kChoiceSeconds = 20.0;
+// A camp structure not built within this long is given up.
+constexpr double kBuildSeconds = 30.0;
+// How near the structure's middle the camp character stops to stand on its marker.
+constexpr float kStandDistance = 1.0f;
 
 GameObject* FindActiveChild(GameObject& root, const std::string& name) {
     for (Transform* each : root.GetComponentsInChildren<Transform>(false))
@@ -510,8 +521,89 @@ void ScriptedPlayer::OnReward() {
 
 void ScriptedPlayer::OnCamp() {
     phase = Phase::Between;
+    if (OnCampStructure()) return;
     GameObject* exit = GameObject::Find("CampOut");
     if (exit && exit->activeInHierarchy() && Looked(*exit)) Press(*exit);
+}
+
+CampStructure* ScriptedPlayer::ChooseStructure() {
+    CampStructure* cheapest = nullptr;
+    const int wallet = Meta::GetCurrency();
+    for (CampArea* area : GameObject::FindObjectsOfType<CampArea>()) {
+        for (const Ref<CampStructure>& ref : area->Structures) {
+            CampStructure* structure = ref.Get();
+            if (!structure || structure->IsActive() || !structure->Stick()) continue;
+            if (!structure->Stick()->gameObject().activeInHierarchy()) continue;
+            const int rest = structure->Cost() - structure->Put();
+            if (rest > wallet) continue;
+            if (!cheapest || rest < cheapest->Cost() - cheapest->Put()) cheapest = structure;
+        }
+    }
+    return cheapest;
+}
+
+bool ScriptedPlayer::OnCampStructure() {
+    CampBehaviour* camp = CampBehaviour::This.Get();
+    if (campVisit.Get() != camp) {
+        campVisit = camp;
+        building.Reset();
+        campDone = false;
+    }
+    CampPlayerController* controller = CampPlayerController::Get();
+    CampCharacterBehaviour* character = controller ? controller->Character() : nullptr;
+    if (campDone || !character) return false;
+    if (!building) {
+        building = ChooseStructure();
+        buildingAt = Time::timeAsDouble;
+        if (!building) {
+            campDone = true;
+            return false;
+        }
+    }
+    CampStructure* structure = building.Get();
+    if (structure && structure->IsActive()) {
+        LetGo();
+        Trace::Line("camp-built %s", structure->ID().c_str());
+        Progress();
+        campDone = true;
+        return false;
+    }
+    // A structure that could not be finished (it vanished, or the wallet fell short).
+    if (!structure || Time::timeAsDouble - buildingAt > kBuildSeconds) {
+        LetGo();
+        campDone = true;
+        return false;
+    }
+    const Vector3 at = character->GetPosition();
+    const Vector3 to = structure->gameObject().transform().position();
+    Vector2 away(to.x - at.x, to.z - at.z);
+    const float distance = glm::length(away);
+    if (distance <= kStandDistance) {
+        LetGo();   // standing on the marker: the pay steps begin once the finger is up
+        return true;
+    }
+    // The walk heads for the drag's own point (the drag times a scale, from the world's
+    // origin), so the drag aims at a point beyond the structure on the line from the
+    // character, far enough out for the drag to count.
+    const Vector3 probe = CampPlayerController::DragTarget(Vector2(1.0f, 0.0f));
+    const float k = probe.x > 0.0f ? probe.x : 1.0f;
+    away /= distance;
+    Vector2 aim(to.x, to.z);
+    for (float beyond = 10.0f; glm::length(aim / k) <= 2.0f * CampPlayerController::fDragPixels; beyond += 10.0f)
+        aim = Vector2(to.x, to.z) + away * beyond;
+    const Vector2 start(static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f);
+    if (!fingerDown) {
+        finger = start;
+        input.TouchDown(0, finger);
+        fingerDown = true;
+        return true;
+    }
+    const Vector2 want = start + aim / k;
+    if (want != finger) {
+        finger = want;
+        input.TouchMove(0, finger);
+    }
+    return true;
 }
 
 void ScriptedPlayer::OnFailed() {

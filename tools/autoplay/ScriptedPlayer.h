@@ -4,7 +4,9 @@
 // a live target that scores (the press lands on the HUD's shoot-start area and opens
 // the scope), drags until the crosshair lies on such a target and lifts to fire, until
 // the level is won; on the reward view it presses the
-// continue button, in the camp the exit button, on the failure view the skip (or the
+// continue button; in the camp, when an offered structure can be paid for in full, it
+// walks the camp character onto its marker by dragging and stands there until the
+// structure is built, then presses the exit button; on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
 // strike's mark onto the live targets before confirming it. Between levels it takes
@@ -13,6 +15,7 @@
 // to (WatchAds). It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
+//   trace: camp-built <structure's stored key>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
 // the third, over and over, and traces each round when it presses next:
 //   trace: template-win <level number stored>
@@ -29,6 +32,8 @@
 #include <string>
 #include <vector>
 
+class CampBehaviour;
+class CampStructure;
 class GameObject;
 class MainScene;
 class StageBehaviour;
@@ -82,6 +87,11 @@ private:
     bool OnStrike();
     void OnReward();
     void OnCamp();
+    // Walks the camp character onto the structure being built and stands there; false
+    // once this visit has nothing (more) to build.
+    bool OnCampStructure();
+    // The cheapest structure with a coin marker whose rest the wallet covers.
+    [[nodiscard]] static CampStructure* ChooseStructure();
     // A hard level's intro: its start button (without a video where it offers one).
     void OnHardLevelIntro(GameObject& intro);
     // The HUD's challenge button while a stage plays, then the view's play button.
@@ -119,6 +129,10 @@ private:
     Ref<GameObject> seen;             // the screen in sight since seenAt
     Ref<GameObject> failedView;       // the failure view already counted
     Ref<MainScene> templateScene;     // the starter template being played, found once
+    Ref<CampBehaviour> campVisit;     // the camp visit the building below belongs to
+    Ref<CampStructure> building;      // the structure being walked to and paid for
+    bool campDone = false;            // this visit has built what it set out to
+    double buildingAt = 0.0;          // game time the building was chosen
     std::vector<Ref<GameObject>> viewsSeen;   // screens seen on this level (each counts once)
     int down = 0;                     // the level's targets down, as last counted
     int stageNumber = 0;

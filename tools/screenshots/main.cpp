@@ -6,6 +6,7 @@
 //   DIR/bullet.png  the bullet camera flying to the stage's last target
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
+//   DIR/camp-built.png  the same camp once the player has built its first structure
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
@@ -13,6 +14,7 @@
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "modes/camp/CampBehaviour.h"
+#include "modes/camp/CampStructure.h"
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/backend/desktop/DesktopRunner.h"
 #include "platform/core/Log.h"
@@ -22,6 +24,7 @@
 #include "platform/loop/Time.h"
 #include "framework/components/CameraBehaviour.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "stage/aim/BulletCamera.h"
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
@@ -43,6 +46,13 @@
 #include <vector>
 
 namespace {
+
+// Some structure of the loaded camp is built.
+bool AnyBuilt() {
+    for (const CampStructure* structure : GameObject::FindObjectsOfType<CampStructure>())
+        if (structure->IsActive()) return true;
+    return false;
+}
 
 const char* usage = "usage: screenshots --out DIR [--assets DIR] [--seed N] [--size WxH]";
 constexpr double kGiveUpSeconds = 300.0;
@@ -148,6 +158,7 @@ int main(int argc, char** argv) {
         {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
         {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
         {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
+        {"camp-built.png", [] { return CampBehaviour::Is() && AnyBuilt(); }, 1.0, true},
     };
     size_t next = 0;
     double since = -1.0;

@@ -678,6 +678,52 @@ def theme_picture(name):
     return scene(rgb(sky_top), rgb(sky_bottom), horizon, ground_colour, mix(ground_colour, (0, 0, 0, 1), 0.18), draw)
 
 
+def camp_tile(draw):
+    """A camp structure's picture on its pay marker: the structure on a light tile."""
+    p = Picture()
+    p.paint(TILE, rgb("#E8DDBF", 0.95))
+    inner = Box(0.065, 0.065, 0.935, 0.935, 0.125)
+    p.paint(inner, vertical(rgb("#BFE3F2"), rgb("#9CC27A"), 0.0, 1.0))
+    draw(p, inner)
+    return p
+
+
+def camp_tent(p, clip):
+    p.paint(Polygon([(0.5, 0.2), (0.85, 0.78), (0.15, 0.78)]), rgb("#D2BD84"), clip=clip)
+    p.paint(Polygon([(0.5, 0.42), (0.62, 0.78), (0.38, 0.78)]), rgb("#6B4B2A"), clip=clip)
+
+
+def camp_tower(p, clip):
+    p.paint(Box(0.36, 0.32, 0.64, 0.82), rgb("#8C6238"), clip=clip)
+    p.paint(Polygon([(0.5, 0.12), (0.74, 0.32), (0.26, 0.32)]), rgb("#8C452E"), clip=clip)
+    p.paint(Box(0.45, 0.42, 0.55, 0.52), rgb("#3A2A1A"), clip=clip)
+
+
+def camp_fence(p, clip):
+    for x in (0.2, 0.4, 0.6, 0.8):
+        p.paint(Polygon([(x - 0.06, 0.8), (x - 0.06, 0.38), (x, 0.3), (x + 0.06, 0.38), (x + 0.06, 0.8)]),
+                rgb("#9B6E3E"), clip=clip)
+    p.paint(Box(0.12, 0.46, 0.88, 0.53), rgb("#7A5430"), clip=clip)
+    p.paint(Box(0.12, 0.64, 0.88, 0.71), rgb("#7A5430"), clip=clip)
+
+
+def camp_crates(p, clip):
+    for x0, y0, x1, y1 in ((0.16, 0.52, 0.48, 0.84), (0.52, 0.52, 0.84, 0.84), (0.34, 0.2, 0.66, 0.52)):
+        p.paint(Box(x0, y0, x1, y1), rgb("#6F4D2B"), clip=clip)
+        p.paint(Box(x0 + 0.03, y0 + 0.03, x1 - 0.03, y1 - 0.03), rgb("#B58450"), clip=clip)
+        p.paint(Stroke([(x0 + 0.04, y0 + 0.04), (x1 - 0.04, y1 - 0.04)], 0.035), rgb("#6F4D2B"), clip=clip)
+
+
+def camp_barrel(p, clip):
+    p.paint(Ellipse(0.5, 0.5, 0.22, 0.32), rgb("#7C5433"), clip=clip)
+    for y in (0.32, 0.68):
+        p.paint(Box(0.29, y - 0.025, 0.71, y + 0.025), rgb("#3C3C40"), clip=clip)
+
+
+CAMP_PICTURES = {"Tent": camp_tent, "Tower": camp_tower, "Fence": camp_fence, "Crates": camp_crates,
+                 "Barrel": camp_barrel}
+
+
 def pictures():
     """(texture path, picture maker) in the order they are written."""
     made = [
@@ -688,6 +734,7 @@ def pictures():
     ]
     made += [("Textures/Stages/" + name, lambda name=name: theme_picture(name)) for name in THEMES]
     made += [("Textures/Stages/Challenge%d" % (n + 1), lambda n=n: challenge(n + 1)) for n in range(CHALLENGE_GROUPS)]
+    made += [("Textures/Camp/" + name, lambda draw=draw: camp_tile(draw)) for name, draw in CAMP_PICTURES.items()]
     return made
 
 
@@ -699,6 +746,7 @@ def sprites():
             made.append(("StageImage/Set%d/%03d" % (k, n), "%03d" % n, "Textures/Stages/" + theme))
     for n in range(CHALLENGE_GROUPS):
         made.append(("Challenge_Stage/%03d" % n, "%03d" % n, "Textures/Stages/Challenge%d" % (n + 1)))
+    made += [("Sprites/Camp/" + name, None, "Textures/Camp/" + name) for name in CAMP_PICTURES]
     return made
 
 

@@ -25,6 +25,7 @@
 #include "stage/hud/InterfaceEventListener.h"
 
 #include "tests/framework/GameBoot.h"
+#include "tests/modes/camp/CampVisit.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +38,8 @@ const char* const kLock5 = "Lock_Area02";    // unlockLevel 5 in the camp conten
 const char* const kLock10 = "Lock_Area03";   // unlockLevel 10
 
 // The game on its own content with its first stage loaded.
-class CampTest : public StageLoadedTest {
+class CampTest : public CampVisitTest {
 protected:
-
-    // Loads the camp after `cleared` stages, the way a visit finds the run, and runs
-    // its first frame.
-    void Visit(int cleared) {
-        GameBehaviour::stageIndex = cleared;
-        ASSERT_TRUE(LibraryBase::LoadScene(SceneLevel::Camp));
-        ASSERT_TRUE(game->RunUntil([] { return CampBehaviour::Is(); }, 60));
-        game->RunFrames(1);
-    }
-    void Leave() {
-        LibraryBase::UnloadScene(SceneLevel::Camp);
-        ASSERT_TRUE(game->RunUntil([] { return !CampBehaviour::Is(); }, 60));
-    }
     [[nodiscard]] static GameObject* Lock(const char* name) { return GameObject::Find(name); }
     [[nodiscard]] static GameObject* AnyLock(const char* name) {
         for (CampAreaLock* lock : CampBehaviour::This->GetComponentsInChildren<CampAreaLock>(true))

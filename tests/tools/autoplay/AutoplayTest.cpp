@@ -96,6 +96,11 @@ TEST(AutoplayTest, ClearsTheFirstStagesThroughTheCampAndASecondRunGoesOnFromTheS
     EXPECT_NE(std::find_if(camp, lines.end(), [](const std::string& line) { return line.starts_with("trace: stage-begin 3 "); }),
               lines.end())
         << "and its exit leads to the third";
+    // The two stages' gold pays for the camp's first structure, built before the exit.
+    const auto built = std::find(camp, lines.end(), "trace: camp-built Camp.Put.Area01.01");
+    EXPECT_NE(built, lines.end()) << testing::PrintToString(first.Starting("trace: camp"));
+    EXPECT_EQ(first.Starting("trace: camp-built").size(), 1u) << "one structure a visit";
+    EXPECT_LT(built, std::find_if(camp, lines.end(), [](const std::string& line) { return line.starts_with("trace: stage-begin 3 "); }));
     // A fresh game offers nothing at its start; the third stage opens the calendar,
     // whose first day is claimed, and the roulette button's free spin is taken.
     EXPECT_TRUE(first.Starting("trace: offline-offer").empty());

@@ -5,6 +5,8 @@
 #include "framework/components/TransformBehaviour.h"
 #include "platform/core/Var.h"
 
+class AnimatorBehaviour;
+
 class PlayerCharacterBehaviour : public Published<PlayerCharacterBehaviour, TransformBehaviour> {
 public:
     float fShotStandHideTime = 1.0f;   // seconds from standing up to shoot to hiding while scoped
@@ -19,6 +21,12 @@ public:
     void OnScope() {}
     // Takes or leaves cover.
     void Hiding(bool option, bool force, bool immediately) { (void)option, (void)force, (void)immediately; }
+    // Leans out to a side (0 left, 1 right).
+    void LeftRight(float option) { (void)option; }
+    // Shows the weapon in the hands.
+    void WeaponHandEquip() {}
+    // The avatar's animator; none here.
+    [[nodiscard]] AnimatorBehaviour* Animator() { return nullptr; }
     // Message callbacks: hide the renderers; deactivate the avatar.
     void funcHide(Var wParam, Var lParam);
     void funcInactive(Var wParam, Var lParam);

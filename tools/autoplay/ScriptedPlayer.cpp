@@ -15,6 +15,7 @@
 #include "meta/rewards/OfflineReward.h"
 #include "meta/rewards/RouletteReward.h"
 #include "meta/rewards/WeeklyReward.h"
+#include "platform/animation/PlayableDirector.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
@@ -32,7 +33,10 @@
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/CinematicController.h"
+#include "stage/level/LAYER.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/StageScene.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/powerups/BombardBehaviour.h"
 #include "stage/powerups/BombardTargetingCamera.h"
@@ -162,6 +166,8 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     if (level.IsSuccess() || HUD::IsSuccess()) return LetGo();
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
+    // The level's intro is watched to its end.
+    if (IntroPlays()) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
     if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
     if (OnItems()) return;
@@ -262,6 +268,8 @@ bool ScriptedPlayer::Worth(TargetBehaviour& aimed) {
     // What scores: a live target with points (a minigame's bomb has none) out on the
     // field, where the aim can reach (a board waiting behind the range is not).
     if (!aimed.IsLife() || !aimed.IsActive() || aimed.Score <= 0) return false;
+    // A cinematic shot's actors are hidden until their shot plays.
+    if (aimed.gameObject().layer == LAYER::UNRENDER) return false;
     const auto* field = dynamic_cast<const BoxCollider*>(StageBehaviour::Boundary());
     if (!field) return true;
     const Vector3 local = field->transform().InverseTransformPoint(AimPoint(aimed)) - field->center.get();
@@ -312,7 +320,7 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         if (!UserInterface::active || now - movedAt < 0.3) return;
         given.clear();
         aimed = ChooseTarget();
-        if (!aimed) return;
+        if (!aimed) return PlayNextShot();
         target = aimed;
         // In the variant where the press itself does not turn the view, the finger
         // drags the crosshair onto the target: it goes down on the far side of the
@@ -386,6 +394,22 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     finger = next;
     input.TouchMove(0, finger);
     movedAt = now;
+}
+
+bool ScriptedPlayer::IntroPlays() {
+    const StageScene* scene = StageScene::Get();
+    const PlayableDirector* intro = scene ? scene->gameObject().GetComponent<PlayableDirector>() : nullptr;
+    return intro && intro->isPlaying();
+}
+
+void ScriptedPlayer::PlayNextShot() {
+    // Nothing is left to shoot in sight: on a cinematic level a tap on the field plays
+    // the next shot once the current one's enemies are down.
+    const CinematicController* shots = CinematicController::Get();
+    if (!shots || shots->Index() >= static_cast<int>(shots->Cinematics.size())) return;
+    if (shots->Current() && !shots->IsCurrentTakeComplete()) return;
+    input.Tap(CentreRay::Point());
+    movedAt = Time::timeAsDouble;
 }
 
 std::optional<Rect> ScriptedPlayer::ScreenRectOf(const GameObject& element) {

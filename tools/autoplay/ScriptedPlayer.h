@@ -3,8 +3,9 @@
 // touches on the screen, as a person would. On a level, a minigame too, it presses on
 // a live target that scores (the press lands on the HUD's shoot-start area and opens
 // the scope), drags until the crosshair lies on such a target and lifts to fire, until
-// the level is won; on the reward view it presses the
-// continue button, in the camp the exit button, on the failure view the skip (or the
+// the level is won (it watches a level's intro to its end first, and on a cinematic
+// level taps for the next shot once the current one's enemies are down); on the
+// reward view it presses the continue button, in the camp the exit button, on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
 // strike's mark onto the live targets before confirming it. Between levels it takes
@@ -88,6 +89,10 @@ private:
     bool OnChallengeButton();
     void OnChallengeView();
     void OnFailed();
+    // The stage scene's intro is playing.
+    [[nodiscard]] static bool IntroPlays();
+    // On a cinematic level, a tap that plays the next shot when the current one is done.
+    void PlayNextShot();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();

@@ -58,7 +58,8 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("playerPosition", &StageRecipe::playerPosition)
         .Add("zoom", &StageRecipe::zoom)
         .Add("pitchLimits", &StageRecipe::pitchLimits)
-        .Add("boundaryHeight", &StageRecipe::boundaryHeight);
+        .Add("boundaryHeight", &StageRecipe::boundaryHeight)
+        .Add("cinematics", &StageRecipe::cinematics);
 }
 
 namespace {
@@ -67,6 +68,9 @@ constexpr const char* kRecipeFolder = "StageRecipes/";
 // The play controller with the gameplay camera rig and the rifle, placed at the
 // player's position of a stage.
 constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
+// A cinematic shot's timeline, and the flare it shows over the shot's enemies.
+constexpr const char* kCinematicShot = "Timelines/Cinematic/Shot";
+constexpr const char* kFlareMaterial = "Materials/Effects/Blast";
 // The stage's fighting balance: the alert after a shot, the difficulty rows and the
 // balance values of the combat variants.
 constexpr const char* kBalance = "Prefabs/Stage/Balance";
@@ -96,6 +100,7 @@ std::string ProblemOf(const StageRecipe& recipe) {
     if (!(recipe.zoom.x > 0.0f && recipe.zoom.x <= recipe.zoom.y && recipe.zoom.y < 180.0f))
         return "zoom is not a field-of-view range";
     if (!(recipe.boundaryHeight > 0.0f)) return "boundary height is not positive";
+    if (recipe.cinematics < 0) return "cinematics is negative";
     for (const int count : recipe.targets) {
         if (count < 0) return "a target count is negative";
         if (count > StageRecipe::maximumTargets)
@@ -331,6 +336,62 @@ Vector3 Facing(Vector3 from, Vector3 to) {
             0.0f};
 }
 
+// A cinematic stage's spawn points go into one group a shot ("Shot01", ...), each the
+// hidden scenery root of its shot, and its humans get ids the shots name them by. The
+// answer is the root object "Cinematics": the cinematic controller with one inactive
+// shot per group, playing the shot timeline with a flare over its group; null when the
+// recipe has no shots or the level no humans.
+nlohmann::json GroupIntoShots(const StageRecipe& recipe, nlohmann::json& spawns) {
+    const int count = static_cast<int>(spawns.size());
+    const int shots = std::min(recipe.cinematics, count);
+    if (recipe.controller.empty() || shots <= 0) return nullptr;
+    nlohmann::json groups = nlohmann::json::array();
+    nlohmann::json cinematics = nlohmann::json::array();
+    for (int shot = 0; shot < shots; ++shot) {
+        const int from = count * shot / shots;
+        const int to = count * (shot + 1) / shots;
+        const std::string group = Numbered("cinematicShot", shot + 1);
+        const std::string flare = Numbered("cinematicFlare", shot + 1);
+        nlohmann::json members = nlohmann::json::array();
+        nlohmann::json enemies = nlohmann::json::array();
+        Vector3 centre(0.0f);
+        for (int i = from; i < to; ++i) {
+            nlohmann::json& spawn = spawns[static_cast<size_t>(i)];
+            const nlohmann::json& at = spawn["transform"]["position"];
+            centre += Vector3(at[0].get<float>(), at[1].get<float>(), at[2].get<float>()) / static_cast<float>(to - from);
+            if (spawn.contains("children")) {
+                const std::string id = Numbered("cinematicHuman", i + 1);
+                spawn["children"][0]["id"] = id;
+                enemies.push_back({{"ref", id}});
+            }
+            members.push_back(std::move(spawn));
+        }
+        groups.push_back({{"name", Numbered("Shot", shot + 1)}, {"id", group}, {"children", std::move(members)}});
+        cinematics.push_back(
+            {{"name", Numbered("Cinematic", shot + 1)},
+             {"active", false},
+             {"components",
+              nlohmann::json::array(
+                  {{{"type", "PlayableDirector"},
+                    {"playableAsset", {{"asset", kCinematicShot}}},
+                    {"bindings", nlohmann::json::array({{{"track", "Scenery"}, {"target", {{"ref", flare}}}}})}},
+                   {{"type", "CinematicBehaviour"}, {"EnemyGroup", std::move(enemies)}, {"layer", {{"ref", group}}}}})},
+             {"children",
+              nlohmann::json::array({{{"name", "Flare"},
+                                      {"id", flare},
+                                      {"active", false},
+                                      {"transform", {{"position", Numbers(centre + Vector3(0.0f, 6.0f, 0.0f))}}},
+                                      {"components",
+                                       nlohmann::json::array({{{"type", "MeshRenderer"},
+                                                               {"mesh", "Sphere"},
+                                                               {"materials", {{{"asset", kFlareMaterial}}}}}})}}})}});
+    }
+    spawns = std::move(groups);
+    return {{"name", "Cinematics"},
+            {"components", nlohmann::json::array({{{"type", "CinematicController"}}})},
+            {"children", std::move(cinematics)}};
+}
+
 nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneName, int targets) {
     const std::uint64_t seed = SeedOf(sceneName);
     // Separate streams: a change to the props leaves the spawn points where they were.
@@ -387,6 +448,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
                 {"transform", {{"rotation", Numbers({0.0f, facing.y, 0.0f})}}}}}}});
         spawns.push_back(std::move(spawn));
     }
+    nlohmann::json cinematics = GroupIntoShots(recipe, spawns);
     objects.push_back({{"name", "Spawns"}, {"children", std::move(spawns)}});
 
     const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
@@ -402,6 +464,8 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     if (stage) objects.push_back({{"template", kBalance}});
     for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};
+    // After the humans, so that hiding the later shots' groups is the last word on their layer.
+    if (!cinematics.is_null()) objects.push_back(std::move(cinematics));
 
     // The aim stays on the field: from a little before the spawn area to the far end
     // of the ground, up to the recipe's height. The player stands outside it, so the

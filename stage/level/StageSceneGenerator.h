@@ -15,6 +15,9 @@
 //                     stage it holds the camera rig with the play controller, whose
 //                     camera clears to the recipe's sky
 //   <templates>       one instance of each of the recipe's `templates`, in order
+//   "Cinematics"      on a stage whose recipe has cinematic shots, the cinematic
+//                     controller with its shots; "Spawns" then holds one group of
+//                     spawn points a shot ("Shot01", ...)
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),
@@ -105,6 +108,8 @@ public:
     Vector2 zoom{18.0f, 60.0f};
     Vector2 pitchLimits{330.0f, 30.0f};
     float boundaryHeight = 30.0f;   // how high above the ground the aim may go
+    // The number of cinematic shots a stage's targets are spread over; 0 for none.
+    int cinematics = 0;
 
     [[nodiscard]] std::string GetName() const override { return name; }
     static void Describe(RecordFields<StageRecipe>& fields);

@@ -5,8 +5,10 @@
 #include "stage/level/CinematicController.h"
 
 #include "framework/ui/CanvasBehaviour.h"
+#include "framework/app/GameBehaviour.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/ui/MainUI.h"
+#include "platform/animation/PlayableDirector.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -15,10 +17,15 @@
 #include "platform/scene/Transform.h"
 #include "stage/level/CinematicBehaviour.h"
 #include "stage/level/LAYER.h"
+#include "stage/level/StageBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
+#include "tests/framework/GameBoot.h"
 #include "tests/stage/level/CinematicShots.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -159,6 +166,68 @@ TEST_F(CinematicControllerTest, StopDeactivatesTheCurrentShotAndACheckCallbackOu
     game->RunFrames(1);
     EXPECT_EQ(CinematicController::Get(), nullptr);
     game->RunSeconds(1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A generated stage of a theme told in cinematic shots: "Stage86_Train", five targets
+// over two shots.
+class CinematicLevelTest : public StageLoadedTest {
+protected:
+    void SetUp() override {
+        StageLoadedTest::SetUp();
+        GameBehaviour::stageIndex = 85;
+        Game().StageLoad();
+        ASSERT_TRUE(RunUntilSettled(*game));
+        ASSERT_EQ(GameBehaviour::currentStage.name(), "Stage86_Train");
+        game->RunFrames(3);
+        shots = CinematicController::Get();
+        ASSERT_NE(shots, nullptr);
+        ASSERT_EQ(shots->Cinematics.size(), 2u);
+    }
+    static void Kill(const CinematicBehaviour& shot) {
+        for (const Ref<HumanBehaviour>& enemy : shot.EnemyGroup) enemy->funcDead();
+    }
+    CinematicController* shots = nullptr;
+};
+
+TEST_F(CinematicLevelTest, EveryHumanIsAnEnemyOfOneShotAndOnlyTheFirstShotsAreInSight) {
+    std::vector<const HumanBehaviour*> enemies;
+    for (int i = 0; i < 2; ++i) {
+        const CinematicBehaviour* shot = shots->Get(i);
+        ASSERT_NE(shot->gameObject().GetComponent<PlayableDirector>(), nullptr);
+        ASSERT_TRUE(shot->layer);
+        EXPECT_FALSE(shot->EnemyGroup.empty());
+        for (const Ref<HumanBehaviour>& enemy : shot->EnemyGroup) {
+            enemies.push_back(enemy.Get());
+            EXPECT_TRUE(enemy->transform().IsChildOf(*shot->layer)) << enemy->gameObject().name;
+            EXPECT_EQ(enemy->gameObject().layer, i == 0 ? LAYER::TARGET : LAYER::UNRENDER) << enemy->gameObject().name;
+        }
+    }
+    std::vector<const HumanBehaviour*> humans;
+    for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans) humans.push_back(human.Get());
+    EXPECT_THAT(enemies, testing::UnorderedElementsAreArray(humans));
+    EXPECT_EQ(humans.size(), 5u);
+}
+
+TEST_F(CinematicLevelTest, TheLevelIsWonOnlyOnceTheLastShotsEnemiesAreDown) {
+    game->input.Tap(Vector2(540.0f, 700.0f));
+    game->RunFrames(3);
+    ASSERT_EQ(shots->Current(), shots->Get(0)) << "the first release plays the first shot";
+    Kill(*shots->Get(0));
+    game->RunFrames(2);
+    EXPECT_FALSE(StageBehaviour::Get()->IsSuccess()) << "the second shot's enemies still live, out of sight";
+    game->RunSeconds(1.0f);
+    game->input.Tap(Vector2(540.0f, 700.0f));
+    game->RunFrames(3);
+    ASSERT_EQ(shots->Current(), shots->Get(1));
+    for (const Ref<HumanBehaviour>& enemy : shots->Get(1)->EnemyGroup)
+        EXPECT_EQ(enemy->gameObject().layer, LAYER::TARGET) << "in sight and within reach once its shot plays";
+    Kill(*shots->Get(1));
+    game->RunFrames(2);
+    EXPECT_TRUE(StageBehaviour::Get()->IsSuccess());
 }
 
 }  // namespace

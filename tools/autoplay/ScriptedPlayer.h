@@ -4,7 +4,8 @@
 // (the press lands on the HUD's shoot-start area and opens the scope), drags until the
 // crosshair lies on a target and lifts to fire; on the reward view it presses the
 // continue button, in the camp the exit button, on the failure view the skip (or the
-// revive). It counts the levels it has played and traces how each ended:
+// revive). On a level with shooting positions it waits while the avatar runs, and once a
+// position is cleared presses and releases on the field to move on. It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // Not part of the game: the autoplay tool, its tests and the level benchmark use it.
@@ -84,6 +85,7 @@ private:
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;
+    bool movingOn = false;            // the press is the one that moves to the next position
     Vector2 finger{0.0f};
     std::vector<Ref<TargetBehaviour>> given;   // targets given up during this press
     float closest = 0.0f;             // the crosshair's nearest approach to the target, pixels

@@ -6,6 +6,7 @@
 #include "framework/components/AnimatorBehaviour.h"
 #include "framework/components/UserInterface.h"
 #include "framework/messages/MessageQueue.h"
+#include "framework/services/ABTest.h"
 #include "meta/shop/ViewShop.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Screen.h"
@@ -18,6 +19,7 @@
 #include "stage/level/TakeBehaviour.h"
 #include "stage/level/TakeController.h"
 #include "stage/level/TakeMarkers.h"
+#include "stage/player/PlayerBehaviour.h"
 #include "stage/player/PlayerCharacterBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "tests/framework/GameBoot.h"
@@ -127,6 +129,15 @@ TEST_F(TakeLevelTest, AMoveShowsTheNextTargetsRunsTheAvatarThereAndRemovesThePre
     ASSERT_TRUE(MoveOn());
     game->RunFrames(1);
     for (const Ref<TargetBehaviour>& body : bodies) EXPECT_FALSE(body) << "destroyed with the move on";
+}
+
+TEST_F(TakeLevelTest, TheBulletBonusCountsTheHiddenTargetsOfThePositionsAhead) {
+    game->Restart();
+    ASSERT_TRUE(BootUntilMainUI(*game));
+    ABTest::BulletPlus3 = true;
+    ASSERT_TRUE(LoadStageWithTargets(*game, 5));
+    ASSERT_NE(TakeController::Get(), nullptr);
+    EXPECT_EQ(PlayerBehaviour::Lifes(), 5 + 3);
 }
 
 // A release in this frame moves on only when every gate holds.

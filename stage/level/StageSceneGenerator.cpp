@@ -75,12 +75,13 @@ constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // The player's avatar, on levels with shooting positions.
 constexpr const char* kAvatar = "Prefabs/Stage/Avatar";
 // Where the camera stands from the avatar's feet at a position: behind it and to its
-// left, at the player's eye height, so the avatar shows at the lower right.
-constexpr float kCameraBehind = 1.4f;
-constexpr float kCameraLeft = 0.7f;
-// The camera's pose while the avatar runs: above and behind the middle of the run.
-constexpr float kRunCameraRise = 2.5f;
-constexpr float kRunCameraBehind = 3.0f;
+// left at the player's eye height, so the avatar stands beside the view, not in it.
+constexpr float kCameraBehind = 2.0f;
+constexpr float kCameraLeft = 1.2f;
+// The camera's pose while the avatar runs: above and behind the middle of the run, so
+// the avatar is seen running in the lower part of the view.
+constexpr float kRunCameraRise = 1.5f;
+constexpr float kRunCameraBehind = 4.0f;
 // Room on the walkway beyond the outer positions, metres.
 constexpr float kWalkwayMargin = 2.0f;
 constexpr float kWalkwayDepth = 4.0f;

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
              return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::IsTakeAction() &&
                     TakeController::Get()->nIndex == 3;
          },
-         0.5, false},
+         1.0, false},
     };
     size_t next = 0;
     double since = -1.0;

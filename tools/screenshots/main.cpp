@@ -6,7 +6,7 @@
 //   DIR/bullet.png  the bullet camera flying to the stage's last target
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
-//   DIR/takes.png   the third stage, the avatar running to its next shooting position
+//   DIR/takes.png   the third stage, the avatar running to its second shooting position
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
         {"takes.png",
          [] {
              return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::IsTakeAction() &&
-                    TakeController::Get()->nIndex == 3;
+                    TakeController::Get()->nIndex == 2;
          },
-         1.0, false},
+         0.6, false},
     };
     size_t next = 0;
     double since = -1.0;

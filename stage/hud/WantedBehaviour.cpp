@@ -27,8 +27,15 @@ void WantedBehaviour::OnBegin() {
     HUD::TapToPlay(false);
 }
 
+void WantedBehaviour::OnActivated() { shown = true; }
+
+// The destruction deactivates the poster first: it was shown unless it was put away
+// before being destroyed.
+void WantedBehaviour::OnDeactivated() {
+    if (!IsBeingDestroyed()) shown = false;
+}
+
 void WantedBehaviour::OnDestroyed() {
-    const bool shown = gameObject().activeInHierarchy();
     Published::OnDestroyed();
     if (!shown) return;
     HUD::Main(false);

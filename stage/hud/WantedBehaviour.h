@@ -22,5 +22,10 @@ public:
 
 protected:
     void OnBegin() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnDestroyed() override;
+
+private:
+    bool shown = false;   // active in the scene
 };

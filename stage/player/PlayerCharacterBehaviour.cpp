@@ -10,6 +10,8 @@
 #include "framework/services/ABTest.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/PlayableDirector.h"
+#include "platform/animation/TimelineAsset.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/StageScene.h"
 #include "stage/level/TakeBehaviour.h"
 #include "stage/level/TakeController.h"
 #include "stage/player/PlayerNavmeshBehaviour.h"
@@ -93,6 +96,25 @@ void PlayerCharacterBehaviour::Change(const GameObject* sample) {
     if (AnimatorBehaviour* animator = m_animator.Get())
         animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>(kController));
     m_neckbehaviour = model->GetComponentInChildren<NeckBehaviour>(true);
+    RebindStageScene(old, m_animator.Get());
+}
+
+void PlayerCharacterBehaviour::RebindStageScene(AnimatorBehaviour* old, AnimatorBehaviour* animator) {
+    // The level's intro and outro go on animating the new model: their tracks bound to
+    // the old model's animator are bound to the new one's.
+    StageScene* scene = StageScene::Get();
+    if (!scene || !old || !animator) return;
+    ::Animator* from = old->Animator();
+    ::Animator* to = animator->Animator();
+    for (GameObject* holder : {scene->in_take2.Get(), scene->out_take.Get()}) {
+        PlayableDirector* director = holder ? holder->GetComponentInChildren<PlayableDirector>(true) : nullptr;
+        const TimelineAsset* timeline = director ? director->playableAsset.Get() : nullptr;
+        if (!timeline) continue;
+        for (const TrackAsset* track : timeline->GetOutputTracks()) {
+            const Object* bound = director->GetGenericBinding(track);
+            if (bound && (bound == old || bound == from)) director->SetGenericBinding(track, to ? static_cast<Object*>(to) : animator);
+        }
+    }
 }
 
 void PlayerCharacterBehaviour::OnChangeWeapon() {

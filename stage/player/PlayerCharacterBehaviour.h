@@ -49,7 +49,8 @@ public:
 
     // Dresses the avatar from the stored character and rifle.
     void OnChange();
-    // Swaps the character model for an instance of `sample`; null changes nothing.
+    // Swaps the character model for an instance of `sample`; null changes nothing. The
+    // stage scene's intro and outro tracks bound to the old model follow the new one.
     void Change(const GameObject* sample);
     // Swaps every held weapon model for the stored rifle's.
     void OnChangeWeapon();
@@ -89,6 +90,7 @@ protected:
     void OnBegin() override;
 
 private:
+    void RebindStageScene(AnimatorBehaviour* old, AnimatorBehaviour* animator);
     // Not dead and not running to a position.
     [[nodiscard]] static bool Free();
 };

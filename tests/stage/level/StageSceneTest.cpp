@@ -5,15 +5,22 @@
 #include "stage/level/StageScene.h"
 
 #include "framework/app/GameBehaviour.h"
+#include "framework/components/AnimatorBehaviour.h"
+#include "framework/components/WeaponHelper.h"
 #include "framework/data/LibraryBase.h"
+#include "framework/services/ABTest.h"
 #include "platform/animation/Marker.h"
 #include "platform/animation/NotificationReceiver.h"
 #include "platform/animation/PlayableDirector.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/TimelineAsset.h"
+#include "platform/content/Resources.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
+#include "stage/hud/InterfaceEventListener.h"
+#include "stage/player/PlayerCharacterBehaviour.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +138,75 @@ TEST_F(StageSceneTest, AnIntroMarkerThatNamesNoCallbackIsLogged) {
     ASSERT_NE(director, nullptr);
     scene.OnNotify(*director, stray, {});
     EXPECT_TRUE(game->log.Contains("funcTake9"));
+}
+
+}  // namespace
+
+namespace {
+
+// A desert level with shooting positions: its stage scene's intro plays over the avatar
+// standing at the first position.
+class StageSceneLevelTest : public EngineTest {
+protected:
+    std::string Content() override { return GameContent(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(BootUntilMainUI(*game));
+        ABTest::KvSnife = true;
+        ASSERT_TRUE(LoadStageWithTargets(*game, 5));
+        start = Time::time - 2.0f / 60.0f;
+        ASSERT_NE(StageScene::Get(), nullptr);
+        avatar = PlayerCharacterBehaviour::Get();
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_NE(avatar->Animator(), nullptr);
+    }
+    // Runs until `seconds` after the level's load.
+    void RunTo(float seconds) { game->RunSeconds(seconds - (Time::time - start)); }
+    std::vector<WeaponHelper*> Mounts() const { return avatar->gameObject().GetComponentsInChildren<WeaponHelper>(true); }
+    float start = 0.0f;
+    PlayerCharacterBehaviour* avatar = nullptr;
+};
+
+TEST_F(StageSceneLevelTest, TheIntroLandsTheAvatarPutsTheRifleInItsHandsTakesCoverAndShowsTheSnipeScreen) {
+    ASSERT_FALSE(Mounts().empty());
+    RunTo(1.4f);
+    EXPECT_TRUE(StageScene::IsPlay());
+    EXPECT_FALSE(avatar->Animator()->Animator()->GetCurrentAnimatorStateInfo().IsName("Landing"));
+    RunTo(1.6f);
+    EXPECT_FALSE(StageScene::IsPlay());
+    EXPECT_TRUE(avatar->Animator()->Animator()->GetCurrentAnimatorStateInfo().IsName("Landing"));
+    // Every mount the wrong way round: the hand equip puts them right.
+    for (WeaponHelper* mount : Mounts()) mount->gameObject().SetActive(!mount->useHandler);
+    RunTo(2.1f);
+    for (WeaponHelper* mount : Mounts()) EXPECT_EQ(mount->gameObject().activeSelf(), mount->useHandler);
+    avatar->Animator()->Bool("Hiding", false);
+    RunTo(2.6f);
+    EXPECT_TRUE(avatar->Animator()->IsBool("Hiding")) << "the avatar took cover";
+    InterfaceEventListener::SnipeScreen(false);
+    RunTo(2.9f);
+    EXPECT_FALSE(InterfaceEventListener::GetSnipeScreen()->activeSelf());
+    RunTo(3.1f);
+    EXPECT_TRUE(InterfaceEventListener::GetSnipeScreen()->activeSelf()) << "the built-in shooting start";
+}
+
+TEST_F(StageSceneLevelTest, AModelChangeRebindsTheIntroAndOutroTracksThatAnimatedTheOldModel) {
+    StageScene& scene = *StageScene::Get();
+    AnimatorBehaviour* old = avatar->Animator();
+    PlayableDirector* intro = scene.in_take2->GetComponentInChildren<PlayableDirector>(true);
+    PlayableDirector* outro = scene.out_take->GetComponentInChildren<PlayableDirector>(true);
+    ASSERT_TRUE(intro && outro && intro->playableAsset && outro->playableAsset);
+    const TrackAsset* introTrack = intro->playableAsset->GetOutputTracks().front();
+    const TrackAsset* outroTrack = outro->playableAsset->GetOutputTracks().front();
+    intro->SetGenericBinding(introTrack, old->Animator());
+    outro->SetGenericBinding(outroTrack, old);
+    const GameObject* sample = Resources::Load<GameObject>(std::string(PlayerCharacterBehaviour::kCharacterFolder) +
+                                                           "Sniper");
+    ASSERT_NE(sample, nullptr);
+    avatar->Change(sample);
+    AnimatorBehaviour* now = avatar->Animator();
+    ASSERT_NE(now, old);
+    EXPECT_EQ(intro->GetGenericBinding(introTrack), now->Animator());
+    EXPECT_EQ(outro->GetGenericBinding(outroTrack), now->Animator());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/ui/MainUI.h"
 #include "platform/animation/PlayableDirector.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEvents.h"
@@ -210,6 +211,11 @@ TEST_F(CinematicLevelTest, EveryHumanIsAnEnemyOfOneShotAndOnlyTheFirstShotsAreIn
     for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans) humans.push_back(human.Get());
     EXPECT_THAT(enemies, testing::UnorderedElementsAreArray(humans));
     EXPECT_EQ(humans.size(), 5u);
+    // The stage camera does not draw what is hidden.
+    const Camera* eye = Camera::main();
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(eye->cullingMask & (1 << LAYER::UNRENDER), 0);
+    EXPECT_NE(eye->cullingMask & (1 << LAYER::TARGET), 0);
 }
 
 TEST_F(CinematicLevelTest, TheLevelIsWonOnlyOnceTheLastShotsEnemiesAreDown) {

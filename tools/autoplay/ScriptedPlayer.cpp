@@ -22,6 +22,7 @@
 #include "meta/rewards/OfflineReward.h"
 #include "meta/rewards/RouletteReward.h"
 #include "meta/rewards/WeeklyReward.h"
+#include "platform/animation/PlayableDirector.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
@@ -39,7 +40,11 @@
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/CinematicController.h"
+#include "stage/level/LAYER.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/StageScene.h"
+#include "stage/level/TakeController.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/powerups/BombardBehaviour.h"
 #include "stage/powerups/BombardTargetingCamera.h"
@@ -173,6 +178,8 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     if (level.IsSuccess() || HUD::IsSuccess()) return LetGo();
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
+    // The level's intro is watched to its end.
+    if (IntroPlays()) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
     if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
     if (OnItems()) return;
@@ -273,6 +280,8 @@ bool ScriptedPlayer::Worth(TargetBehaviour& aimed) {
     // What scores: a live target with points (a minigame's bomb has none) out on the
     // field, where the aim can reach (a board waiting behind the range is not).
     if (!aimed.IsLife() || !aimed.IsActive() || aimed.Score <= 0) return false;
+    // A cinematic shot's actors are hidden until their shot plays.
+    if (aimed.gameObject().layer == LAYER::UNRENDER) return false;
     const auto* field = dynamic_cast<const BoxCollider*>(StageBehaviour::Boundary());
     if (!field) return true;
     const Vector3 local = field->transform().InverseTransformPoint(AimPoint(aimed)) - field->center.get();
@@ -321,11 +330,26 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         // The controls come back a moment after each shot. A scope left up by a quick
         // tap is aimed and fired with the next press.
         if (!UserInterface::active || now - movedAt < 0.3) return;
+        // While the avatar runs to the next shooting position there is nothing to do.
+        if (TakeController::IsTakeAction()) return;
         given.clear();
         // A turn that ran out of screen goes on with the same target from a fresh press.
         if (!regrip || !aimed) aimed = ChooseTarget();
         regrip = false;
-        if (!aimed) return;
+        if (!aimed) {
+            if (CinematicController::Get()) return PlayNextShot();
+            // This position is cleared: a press and release on the field moves on.
+            const TakeController* takes = TakeController::Get();
+            if (!takes || (takes->Current() && !TakeController::IsTakeComplete())) return;
+            finger = CentreRay::Point();
+            input.TouchDown(0, finger);
+            fingerDown = true;
+            movingOn = true;
+            pressedAt = movedAt = now;
+            phase = Phase::Aiming;
+            return;
+        }
+        movingOn = false;
         target = aimed;
         // In the variant where the press itself does not turn the view, the finger
         // drags the crosshair onto the target: it goes down on the far side of the
@@ -351,6 +375,14 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         fingerDown = false;
         movedAt = now;
     };
+    // The press that moves on is lifted once the scope is up (the snipe screen is away).
+    if (movingOn) {
+        if ((held >= kMinimumHold && HUD::IsScope()) || held > 2.0) {
+            movingOn = false;
+            lift();
+        }
+        return;
+    }
     // A press the game did not take (the controls were away) is lifted and made again.
     if (held > 0.6 && !HUD::IsScope()) return lift();
     // Fired only once the view has come to rest on a target: it eases after each drag.
@@ -407,6 +439,22 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
     finger = next;
     input.TouchMove(0, finger);
     movedAt = now;
+}
+
+bool ScriptedPlayer::IntroPlays() {
+    const StageScene* scene = StageScene::Get();
+    const PlayableDirector* intro = scene ? scene->gameObject().GetComponent<PlayableDirector>() : nullptr;
+    return intro && intro->isPlaying();
+}
+
+void ScriptedPlayer::PlayNextShot() {
+    // Nothing is left to shoot in sight: on a cinematic level a tap on the field plays
+    // the next shot once the current one's enemies are down.
+    const CinematicController* shots = CinematicController::Get();
+    if (!shots || shots->Index() >= static_cast<int>(shots->Cinematics.size())) return;
+    if (shots->Current() && !shots->IsCurrentTakeComplete()) return;
+    input.Tap(CentreRay::Point());
+    movedAt = Time::timeAsDouble;
 }
 
 std::optional<Rect> ScriptedPlayer::ScreenRectOf(const GameObject& element) {

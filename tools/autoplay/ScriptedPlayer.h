@@ -3,16 +3,19 @@
 // touches on the screen, as a person would. On a level, a minigame too, it presses on
 // a live target that scores (the press lands on the HUD's shoot-start area and opens
 // the scope), drags until the crosshair lies on such a target and lifts to fire, until
-// the level is won; on the reward view it presses the
-// continue button; in the camp, when an offered structure can be paid for in full, it
-// walks the camp character onto its marker by dragging and stands there until the
-// structure is built, then presses the exit button; on the failure view the skip (or the
+// the level is won (it watches a level's intro to its end first, and on a cinematic
+// level taps for the next shot once the current one's enemies are down); on the
+// reward view it presses the continue button; in the camp, when an offered structure
+// can be paid for in full, it walks the camp character onto its marker by dragging and
+// stands there until the structure is built, then presses the exit button; on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
-// strike's mark onto the live targets before confirming it. Between levels it takes
-// the free rewards it is offered (the offline gold, the calendar's day, the roulette's
-// free spin) and closes those views; it watches their videos instead only when told
-// to (WatchAds). It counts the levels it has played and traces how each ended:
+// strike's mark onto the live targets before confirming it. On a level with shooting
+// positions it waits while the avatar runs, and once a position is cleared presses and
+// releases on the field to move on. Between levels it takes the free rewards it is
+// offered (the offline gold, the calendar's day, the roulette's free spin) and closes
+// those views; it watches their videos instead only when told to (WatchAds). It counts
+// the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 //   trace: camp-built <structure's stored key>
@@ -98,6 +101,10 @@ private:
     bool OnChallengeButton();
     void OnChallengeView();
     void OnFailed();
+    // The stage scene's intro is playing.
+    [[nodiscard]] static bool IntroPlays();
+    // On a cinematic level, a tap that plays the next shot when the current one is done.
+    void PlayNextShot();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();
@@ -138,6 +145,7 @@ private:
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;
+    bool movingOn = false;            // the press is the one that moves to the next position
     Vector2 finger{0.0f};
     std::vector<Ref<TargetBehaviour>> given;   // targets given up during this press
     float closest = 0.0f;             // the crosshair's nearest approach to the target, pixels

@@ -29,6 +29,20 @@ GameObject* RootNamed(const Scene& scene, const std::string& name) {
     return nullptr;
 }
 
+// The spawn points below "Spawns": its children, or on a stage told in cinematic shots
+// the children of its shot groups, in order.
+std::vector<const Transform*> SpawnPoints(const GameObject& spawns) {
+    std::vector<const Transform*> points;
+    for (const Transform* child : spawns.transform().Children()) {
+        if (child->gameObject().name.rfind("Shot", 0) != 0) {
+            points.push_back(child);
+            continue;
+        }
+        for (const Transform* point : child->Children()) points.push_back(point);
+    }
+    return points;
+}
+
 // The number of targets the level flow expects of the scene.
 int ExpectedTargets(const std::string& sceneName, const StageSceneName& name) {
     switch (name.kind) {
@@ -86,7 +100,7 @@ void ExpectSniperLayout(const Scene& scene, const StageRecipe& recipe) {
     const Vector3 eye = player->transform().position();
     const Vector3 toCentre = glm::normalize((recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f - eye);
     EXPECT_GT(glm::dot(player->transform().forward(), toCentre), 0.999f);
-    for (const Transform* spawn : spawns->transform().Children()) {
+    for (const Transform* spawn : SpawnPoints(*spawns)) {
         const float distance = glm::distance(spawn->position(), eye);
         EXPECT_GE(distance, 30.0f) << spawn->gameObject().name;
         EXPECT_LE(distance, 80.0f) << spawn->gameObject().name;
@@ -97,14 +111,15 @@ void ExpectSniperLayout(const Scene& scene, const StageRecipe& recipe) {
 // camp's points stay empty.
 void ExpectHumans(const GameObject& spawns, StageSceneKind kind) {
     const bool bossLevel = kind == StageSceneKind::Challenge;
-    for (const Transform* spawn : spawns.transform().Children()) {
+    const std::vector<const Transform*> points = SpawnPoints(spawns);
+    for (const Transform* spawn : points) {
         const std::vector<HumanBehaviour*> humans = spawn->gameObject().GetComponentsInChildren<HumanBehaviour>();
         if (kind == StageSceneKind::Camp) {
             EXPECT_TRUE(humans.empty());
             continue;
         }
         ASSERT_EQ(humans.size(), 1u) << spawn->gameObject().name;
-        const bool first = spawn == spawns.transform().Children().front();
+        const bool first = spawn == points.front();
         EXPECT_EQ(humans.front()->IsBoss(true), bossLevel && first) << humans.front()->gameObject().name;
     }
 }
@@ -135,7 +150,7 @@ TEST_F(AllLevelScenesTest, EveryLevelSceneTheFlowCanAskForLoadsCleanly) {
         ExpectController(scene, parsed->kind);
         const GameObject* spawns = RootNamed(scene, "Spawns");
         ASSERT_NE(spawns, nullptr);
-        EXPECT_EQ(spawns->transform().childCount(), ExpectedTargets(name, *parsed));
+        EXPECT_EQ(static_cast<int>(SpawnPoints(*spawns).size()), ExpectedTargets(name, *parsed));
         ExpectHumans(*spawns, parsed->kind);
         const StageRecipe* recipe = Resources::Load<StageRecipe>(StageSceneGenerator::RecipePath(*parsed));
         ASSERT_NE(recipe, nullptr);

@@ -57,6 +57,15 @@ TEST_F(ScriptedPlayerTest, AWonLevelsGoldAndTheNextStageSurviveARestartOfTheGame
     EXPECT_TRUE(game->traces.back().starts_with("trace: stage-begin 2 ")) << game->traces.back();
 }
 
+// A stored run at a stage told in cinematic shots: the player shoots the first shot's
+// enemies, taps on to the next shot once they are down, and clears the level.
+TEST_F(ScriptedPlayerTest, ACinematicLevelIsClearedShotByShot) {
+    PlayerPrefs::SetInt("StageIndex", 85);
+    BootGame(*game);
+    ASSERT_TRUE(Play(1));
+    EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: level-clear 86 gold=")));
+}
+
 // The player presses only what a person could: the reward view's continue button
 // under a dialog stays unpressed until the dialog goes.
 TEST_F(ScriptedPlayerTest, AButtonUnderADialogIsNotPressedUntilTheDialogGoes) {

@@ -51,6 +51,7 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("humans", &StageRecipe::humans)
         .Add("boss", &StageRecipe::boss)
         .Add("templates", &StageRecipe::templates)
+        .Add("rig", &StageRecipe::rig)
         .Add("ground", &StageRecipe::ground)
         .Add("sky", &StageRecipe::sky)
         .Add("props", &StageRecipe::props)
@@ -64,9 +65,6 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
 namespace {
 
 constexpr const char* kRecipeFolder = "StageRecipes/";
-// The play controller with the gameplay camera rig and the rifle, placed at the
-// player's position of a stage.
-constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // The stage's fighting balance: the alert after a shot, the difficulty rows and the
 // balance values of the combat variants.
 constexpr const char* kBalance = "Prefabs/Stage/Balance";
@@ -109,6 +107,7 @@ std::string ProblemOf(const StageRecipe& recipe) {
         if (human.empty()) return "a human template path is empty";
     for (const std::string& path : recipe.templates)
         if (path.empty()) return "a template path is empty";
+    if (!recipe.controller.empty() && recipe.rig.empty()) return "the camera rig's template path is empty";
     for (const StageRecipe::Prop& prop : recipe.props) {
         if (prop.name.empty()) return "a prop has no name";
         if (prop.position) {
@@ -394,7 +393,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     const bool stage = !recipe.controller.empty();
     if (stage) {
-        player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
+        player["children"] = nlohmann::json::array({{{"template", recipe.rig}}});
         // The sky is the colour the stage camera clears to.
         player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
     }

@@ -12,6 +12,7 @@
 #include "modes/tournament/TournamentPlayerBehaviour.h"
 #include "modes/tournament/ViewTournamentFinish.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "stage/aim/PlayerController.h"
@@ -63,10 +64,12 @@ void TournamentBehaviour::OnBegin() {
 bool TournamentBehaviour::IsSuccess() { return isClear || StageBehaviour::IsSuccess(); }
 
 void TournamentBehaviour::OnStart(bool) {
+    const bool first = !isStart;
     StageBehaviour::OnStart(true);
     HUD::TargetInfo(false);
     HUD::TournamentStatus(false);
     HUD::Tournament(true);
+    if (first) Trace::Line("tournament-start entryers=%zu", TournamentEntryerBehaviour::Entryers.size());
 }
 
 void TournamentBehaviour::OnAiming(bool shootStart) {
@@ -89,6 +92,7 @@ bool TournamentBehaviour::OnClear() {
     HUD::SnipeScope(false);
     PlayerPrefs::DeleteKey("Tournament.Save");
     isClear = true;
+    Trace::Line("tournament-clear player-rank=%d", TournamentPlayRankController::GetPlayerRank());
     return false;
 }
 
@@ -98,6 +102,7 @@ void TournamentBehaviour::funcTournamentEnd(Var, Var) {
 }
 
 void TournamentBehaviour::funcFinish(Var, Var) {
+    Trace::Line("tournament-finish player-rank=%d", TournamentPlayRankController::GetPlayerRank());
     Analytics::Event(ANALYTICS_EVENT::COMPLETE);
     HUD::Tournament(false);
     ViewTournamentFinish::ON();

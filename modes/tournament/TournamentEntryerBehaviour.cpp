@@ -108,7 +108,11 @@ void TournamentEntryerBehaviour::Change(const std::string& source) {
         if (!sample) {
             Log::Warning("TournamentEntryerBehaviour: [%s] no template [%s]; the contestant stands without a model",
                          name().c_str(), path.c_str());
-        } else if (::Transform* model = LibraryBase::Create(Transform(), Vector3(0.0f), Rotation::Identity(), scale, sample)) {
+        } else if (GameObject* copy = GameObject::Instantiate(*sample, Transform())) {
+            ::Transform* model = &copy->transform();
+            model->localPosition = Vector3(0.0f);
+            model->localRotation = Rotation::Identity();
+            model->localScale = scale;
             m_animator = model->GetComponentInChildren<Animator>(true);
             if (Animator* animator = m_animator.Get()) {
                 animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>(AnimatorPath));

@@ -1,7 +1,9 @@
 #include "modes/tournament/TournamentTimer.h"
 
 #include "modes/tournament/ViewTournamentFinish.h"
+#include "modes/tournament/TournamentPlayRankController.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -31,7 +33,9 @@ void TournamentTimer::Tick() {
     fTime = std::max(fTime - Time::deltaTime, 0.0f);
     if (Text* text = m_text.Get()) text->text = Format(fTime);
     if (Image* progress = m_progress.Get()) progress->SetFillAmount(fTime / fMaxTime);
-    if (fTime <= 0.0f) ViewTournamentFinish::ON();
+    if (fTime > 0.0f) return;
+    Trace::Line("tournament-timeout player-rank=%d", TournamentPlayRankController::GetPlayerRank());
+    ViewTournamentFinish::ON();
 }
 
 REGISTER_COMPONENT(TournamentTimer, RectTransformBehaviour, FIELD(TournamentTimer, m_progress));

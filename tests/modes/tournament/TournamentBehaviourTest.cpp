@@ -58,6 +58,22 @@ TEST_F(TournamentBehaviourTest, TheLoadingViewHoldsTheMatchUntilItsIntroGoes) {
         << "every contestant has its row";
 }
 
+// The loading view lives on the HUD's canvas, which outlives the tournament scene:
+// its intro going later, in a normal stage, must not start that stage.
+TEST_F(TournamentBehaviourTest, AnIntroThatGoesOutsideATournamentStartsNothing) {
+    PlayerPrefs::SetInt("StageIndex", 21);
+    BootGame(*game);
+    ASSERT_TRUE(RunUntilInLevel(*game));
+    StageBehaviour* current = StageBehaviour::This.Get();
+    ASSERT_NE(current, nullptr);
+    ASSERT_FALSE(current->isStart);
+    GameObject& intro = GameObject::Create("Intro");
+    intro.AddComponent<TournamentAutoStart>();
+    Object::Destroy(&intro);
+    game->RunFrames(5);
+    EXPECT_FALSE(current->isStart);
+}
+
 TEST_F(TournamentBehaviourTest, TheLastKillEndsTheMatchWithANoticeAndThenTheResultViewOnce) {
     BootIntoTournament();
     RunUntilPlaying();

@@ -86,6 +86,7 @@ TEST_F(TournamentEntryerBehaviourTest, NoComputerContestantWearsThePlayersSkin) 
             EXPECT_EQ(model->gameObject().name.rfind(source + " Variant", 0), 0u) << "the skin's model stands in the contestant";
             ASSERT_NE(model->runtimeAnimatorController(), nullptr);
         }
+        EXPECT_EQ(game->log.CountAtLeast(LogLevel::Warning), 0) << "every skin's model and its animation states load";
     }
 }
 

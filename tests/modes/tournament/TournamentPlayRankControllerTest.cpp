@@ -5,6 +5,7 @@
 #include "modes/tournament/TournamentPlayRankController.h"
 
 #include "modes/tournament/TournamentEntryerBehaviour.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -62,6 +63,18 @@ TEST_F(TournamentPlayRankControllerTest, RowsStartInRegistrationOrderWithThePlay
     EXPECT_EQ(name->color.r, 1.0f);
     EXPECT_NEAR(name->color.g, 240.0f / 255.0f, 1e-3f) << "the player's row is yellow";
     EXPECT_EQ(rows[1]->m_name->color.b, 1.0f) << "other rows are white";
+    struct Outlined {
+        size_t row;
+        float r, g, b;
+    };
+    for (const Outlined want : {Outlined{0, 0xDD / 255.0f, 0.0f, 0x09 / 255.0f}, Outlined{1, 0x52 / 255.0f, 0x52 / 255.0f, 0x52 / 255.0f}}) {
+        SCOPED_TRACE(want.row);
+        const Outline* outline = rows[want.row]->m_name->GetComponent<Outline>();
+        ASSERT_NE(outline, nullptr);
+        EXPECT_NEAR(outline->effectColor.r, want.r, 1e-3f);
+        EXPECT_NEAR(outline->effectColor.g, want.g, 1e-3f);
+        EXPECT_NEAR(outline->effectColor.b, want.b, 1e-3f);
+    }
 }
 
 TEST_F(TournamentPlayRankControllerTest, KillsReorderTheRowsAndTiesKeepTheirOrder) {

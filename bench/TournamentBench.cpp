@@ -11,7 +11,6 @@
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "stage/level/StageBehaviour.h"
 
@@ -48,17 +47,7 @@ void BM_TournamentMatchFrame(benchmark::State& state) {
         } else {
             // A second for the match's start (the panel's first layout, the first texts).
             for (int settle = 0; settle < 60; ++settle) engine.Step();
-            uint64_t allocations = 0;
-            const long long firstFrame = Time::frameCount;
-            {
-                const FrameMeter::Span measured;
-                const uint64_t before = FrameMeter::Allocations();
-                for (auto _ : state) engine.Step();
-                allocations = FrameMeter::Allocations() - before;
-            }
-            const auto frames = static_cast<double>(Time::frameCount - firstFrame);
-            state.counters["frames"] = frames;
-            state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+            FrameMeter::StepFrames(state, engine);
         }
     }
     std::filesystem::remove_all(data, ignored);

@@ -1,5 +1,10 @@
 #include "bench/FrameMeter.h"
 
+#include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
+
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -52,3 +57,17 @@ void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory
 void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+void FrameMeter::StepFrames(benchmark::State& state, Engine& engine) {
+    uint64_t counted = 0;
+    const long long firstFrame = Time::frameCount;
+    {
+        const Span measured;
+        const uint64_t before = Allocations();
+        for (auto _ : state) engine.Step();
+        counted = Allocations() - before;
+    }
+    const auto frames = static_cast<double>(Time::frameCount - firstFrame);
+    state.counters["frames"] = frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(counted) / frames;
+}

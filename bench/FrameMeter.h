@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+class Engine;
+namespace benchmark {
+class State;
+}
+
 namespace FrameMeter {
 
 // Global operator new calls so far in this process.
@@ -20,5 +25,9 @@ public:
     Span(const Span&) = delete;
     Span& operator=(const Span&) = delete;
 };
+
+// One Engine::Step per benchmark iteration inside a Span; sets the counters "frames"
+// and "allocs_per_frame".
+void StepFrames(benchmark::State& state, Engine& engine);
 
 }  // namespace FrameMeter

@@ -11,7 +11,6 @@
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/Time.h"
 #include "stage/level/StageBehaviour.h"
 
 #include <benchmark/benchmark.h>
@@ -40,17 +39,7 @@ void BM_IdleStageFrame(benchmark::State& state) {
         } else {
             // Five seconds for the stage's start-up (fades, the first routines) to pass.
             for (int settle = 0; settle < 60 * 5; ++settle) engine.Step();
-            uint64_t allocations = 0;
-            const long long firstFrame = Time::frameCount;
-            {
-                const FrameMeter::Span measured;
-                const uint64_t before = FrameMeter::Allocations();
-                for (auto _ : state) engine.Step();
-                allocations = FrameMeter::Allocations() - before;
-            }
-            const auto frames = static_cast<double>(Time::frameCount - firstFrame);
-            state.counters["frames"] = frames;
-            state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+            FrameMeter::StepFrames(state, engine);
         }
     }
     std::filesystem::remove_all(data, ignored);

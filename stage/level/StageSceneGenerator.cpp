@@ -58,6 +58,7 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("humans", &StageRecipe::humans)
         .Add("boss", &StageRecipe::boss)
         .Add("templates", &StageRecipe::templates)
+        .Add("rig", &StageRecipe::rig)
         .Add("ground", &StageRecipe::ground)
         .Add("sky", &StageRecipe::sky)
         .Add("props", &StageRecipe::props)
@@ -73,9 +74,6 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
 namespace {
 
 constexpr const char* kRecipeFolder = "StageRecipes/";
-// The play controller with the gameplay camera rig and the rifle, placed at the
-// player's position of a stage.
-constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // A cinematic shot's timeline, and the flare it shows over the shot's enemies.
 constexpr const char* kCinematicShot = "Timelines/Cinematic/Shot";
 constexpr const char* kFlareMaterial = "Materials/Effects/Blast";
@@ -144,6 +142,7 @@ std::string ProblemOf(const StageRecipe& recipe) {
         if (human.empty()) return "a human template path is empty";
     for (const std::string& path : recipe.templates)
         if (path.empty()) return "a template path is empty";
+    if (!recipe.controller.empty() && recipe.rig.empty()) return "the camera rig's template path is empty";
     for (const StageRecipe::Prop& prop : recipe.props) {
         if (prop.name.empty()) return "a prop has no name";
         if (prop.position) {
@@ -588,7 +587,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     const bool stage = !recipe.controller.empty();
     if (stage) {
-        player["children"] = nlohmann::json::array({{{"template", kCameraRig}}});
+        player["children"] = nlohmann::json::array({{{"template", recipe.rig}}});
         // The sky is the colour the stage camera clears to.
         player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
     }

@@ -117,6 +117,9 @@ public:
     // Templates placed as root objects after "PlayerPosition", in order (the camp's
     // controller, areas, rigs and canvases).
     std::vector<std::string> templates;
+    // The camera rig placed under "PlayerPosition" on a stage (the play controller,
+    // the cameras and the rifle rig).
+    std::string rig = "Prefabs/Stage/CameraRig";
     Ground ground;
     Color sky;
     std::vector<Prop> props;

@@ -45,7 +45,8 @@ TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
         // A minigame's own start hides the menu (status and gold), the roulette and the return.
         {"minigame", "", false, false, false, false, true, false, true, true, false, false, true, true, false},
         {"challenge", "Challenge01", false, true, true, false, false, false, false, false, false, true, false, false, true},
-        {"tournament", "Tournament01", false, false, false, true, true, true, true, true, true, false, true, false, false},
+        // A tournament's loading hides the menu: only the challenge button and the progress stay.
+        {"tournament", "Tournament01", false, false, false, false, false, false, false, true, false, false, true, false, false},
         // The hard level's intro hides the menu: only the challenge button and the progress stay.
         {"hard level", "HardLevel01", false, false, false, false, false, false, false, true, false, false, true, false, false},
         {"wild", "Stage06", true, false, false, true, true, true, true, true, true, false, true, false, false},

@@ -120,6 +120,48 @@ TEST_F(StageSceneGeneratorTest, EachKindGetsItsControllerAndItsNumberOfSpawnPoin
     }
 }
 
+TEST_F(StageSceneGeneratorTest, AStageHoldsItsRecipesCameraRigAtThePlayersPosition) {
+    struct Row {
+        std::string name;
+        const char* rig;   // "" for none
+    };
+    const Row rows[] = {
+        {Stage::SceneNameOf(0, 6), "Prefabs/Stage/CameraRig"},
+        {"HardLevel01", "Prefabs/Stage/CameraRig"},
+        {"Tournament01", "Prefabs/Tournament/CameraRig"},
+        {"Camp", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const nlohmann::json scene = Generated(row.name);
+        const nlohmann::json* player = Root(scene, "PlayerPosition");
+        ASSERT_NE(player, nullptr);
+        if (!*row.rig) {
+            EXPECT_FALSE(player->contains("children"));
+            continue;
+        }
+        ASSERT_EQ((*player)["children"].size(), 1u);
+        EXPECT_EQ((*player)["children"][0]["template"], row.rig);
+    }
+}
+
+TEST(StageSceneGenerator, AStageRecipeWithAnEmptyRigIsRefusedWithALine) {
+    for (const bool stage : {false, true}) {
+        SCOPED_TRACE(stage);
+        const TempContent content;
+        content.Write("Resources/StageRecipes/Tournament.recipe.json",
+                      std::string(R"({"controller": ")") + (stage ? "TournamentBehaviour" : "") + R"(", "rig": "",
+                          "targets": [3], "humans": ["Prefabs/Target"],
+                          "ground": {"size": [60, 60], "center": [0, 20], "color": "#7FA35A"}, "sky": "#A4D0EE",
+                          "playerPosition": [0, 12, 0],
+                          "spawnArea": {"min": [-10, 0, 20], "max": [10, 0, 40], "spacing": 3}, "props": []})");
+        const TestEngine game(content.Folder());
+        nlohmann::json scene;
+        EXPECT_EQ(StageSceneGenerator::Generate("Tournament01", scene), !stage) << "a place without a stage needs no rig";
+        EXPECT_EQ(game.log.Count("Tournament.recipe.json] the camera rig's template path is empty; nothing loaded"), stage ? 1 : 0);
+    }
+}
+
 TEST_F(StageSceneGeneratorTest, SpawnPointsLieInTheSpawnAreaAndKeepTheirSpacing) {
     // The set-3 row with the most targets, and the hard level with the most.
     for (const std::string& name : {Stage::SceneNameOf(3, 24), std::string("HardLevel10")}) {

@@ -3,6 +3,7 @@
 #include "framework/app/GameBehaviour.h"
 #include "meta/economy/Gold.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "modes/tournament/TournamentPlayRankController.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TextFiles.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -64,6 +65,31 @@ TEST_F(ScriptedPlayerTest, ACinematicLevelIsClearedShotByShot) {
     BootGame(*game);
     ASSERT_TRUE(Play(1));
     EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: level-clear 86 gold=")));
+}
+
+// In a tournament the player shoots beside the computer contestants until the match
+// ends; the run then goes on with the stage the tournament came before.
+TEST_F(ScriptedPlayerTest, PlaysATournamentToItsEndAndGoesOnWithTheInterruptedStage) {
+    PlayerPrefs::SetInt("StageIndex", 20);
+    PlayerPrefs::SetInt("Tournament.Save", 0);
+    BootGame(*game);
+    ScriptedPlayer player(game->input);
+    const auto traced = [&](const std::string& start) {
+        return std::any_of(game->traces.begin(), game->traces.end(), [&](const std::string& line) { return line.starts_with(start); });
+    };
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            player.Think();
+            return traced("trace: stage-begin 21 Stage21");
+        },
+        60 * 120));
+    EXPECT_TRUE(traced("trace: stage-begin 21 Tournament01"));
+    EXPECT_TRUE(traced("trace: tournament-start entryers=5"));
+    EXPECT_TRUE(traced("trace: tournament-clear") || traced("trace: tournament-timeout"));
+    const TournamentPlayRankItem* row = TournamentPlayRankController::FindRank(TournamentPlayRankController::GetPlayerRank());
+    ASSERT_NE(row, nullptr) << "the ranking keeps the match's rows";
+    EXPECT_GT(row->Score(), 0) << "the player's shots counted";
+    EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Index", 0), 1);
 }
 
 // The player presses only what a person could: the reward view's continue button

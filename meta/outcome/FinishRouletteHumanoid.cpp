@@ -1,17 +1,22 @@
 #include "meta/outcome/FinishRouletteHumanoid.h"
 
+#include "framework/components/CameraBehaviour.h"
+#include "framework/components/FrameworkBase.h"
 #include "framework/components/Ungrayscale.h"
 #include "framework/data/LibraryBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
+#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "stage/targets/RagdollJoint.h"
 #include "stage/targets/UncharacterItem.h"
 
 #include <charconv>
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr const char* kOutline = "_Outline";
+constexpr float kRagdollForce = 500.0f;
 
 // Whether a marker that keeps the own look sits on the object or above it, up to the figure.
 bool KeepsItsLook(const GameObject& object, const GameObject& figure) {
@@ -107,6 +113,28 @@ void FinishRouletteHumanoid::Broken() {
         body->SetVelocity(Vector3(LibraryBase::Random(-10.0f, 10.0f), LibraryBase::Random(-3.0f, 3.0f),
                                   LibraryBase::Random(-10.0f, 10.0f)));
         part->SetActive(true);
+    }
+}
+
+void FinishRouletteHumanoid::Ragdoll() {
+    const std::vector<RagdollJoint*> parts = GetComponentsInChildren<RagdollJoint>();
+    Vector3 push(0.0f);
+    if (CameraBehaviour* rig = FrameworkBase::Camera())
+        if (Camera* camera = rig->Get()) push = camera->transform().forward() * kRagdollForce;
+    // A second pass links the parts whose link only got its body later in the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (RagdollJoint* part : parts) {
+            GameObject& object = part->gameObject();
+            CharacterJoint* joint = object.GetComponent<CharacterJoint>();
+            if (!joint) {
+                Rigidbody* body = object.GetComponent<Rigidbody>();
+                if (!body) body = &object.AddComponent<Rigidbody>();
+                body->AddForce(push);
+                joint = &object.AddComponent<CharacterJoint>();
+            }
+            if (joint->connectedBody || !part->m_connect) continue;
+            if (Rigidbody* link = part->m_connect->gameObject().GetComponent<Rigidbody>()) joint->connectedBody = link;
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -245,8 +246,13 @@ void ViewRewardLegacy::Preload() {
     preload.Reset();
     const std::shared_ptr<tagAsset> asset = FindNextAsset();
     if (!asset) return;
-    if (::Transform* model = Load(asset))
-        MessageQueue::Skip(Callback(&ViewRewardLegacy::funcPreload), Var::Box(Ref<::Transform>(model)), {});
+    ::Transform* model = Load(asset);
+    if (!model) return;
+    // The model lives with the stage that asked for it: the scene active at a stage's
+    // start may be one on its way out (the camp's), which would take the model along.
+    if (const StageBehaviour* stage = StageBehaviour::Get())
+        SceneManager::MoveGameObjectToScene(model->gameObject(), stage->gameObject().scene());
+    MessageQueue::Skip(Callback(&ViewRewardLegacy::funcPreload), Var::Box(Ref<::Transform>(model)), {});
 }
 
 void ViewRewardLegacy::funcPreload(Var wParam, Var) {

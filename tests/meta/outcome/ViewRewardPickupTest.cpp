@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
@@ -227,6 +228,20 @@ TEST_F(ViewRewardPickupTest, ClaimingThroughTheVideoOwnsEquipsAndGoesOnAndClosin
         asset->FillYield(-asset->yield);
         Game().StageLoad();
     }
+}
+
+TEST_F(ViewRewardPickupTest, ThePictureIsMadeWhenTheStageStartsWhileAnotherSceneIsActiveAndUnloads) {
+    // A stage that starts from the camp finds the camp's scene still active, and the camp
+    // unloads before the picture is rendered a frame later.
+    SceneManager::LoadScene("Camp", LoadSceneMode::Additive);
+    game->RunFrames(1);
+    const Scene camp = SceneManager::GetSceneByName("Camp");
+    ASSERT_TRUE(camp.IsValid());
+    ASSERT_TRUE(SceneManager::SetActiveScene(camp));
+    ViewRewardLegacy::Preload();
+    SceneManager::UnloadSceneAsync(camp);
+    game->RunFrames(3);
+    EXPECT_NE(ViewRewardLegacy::preload, nullptr);
 }
 
 TEST_F(ViewRewardPickupTest, WithoutAWeaponNothingOpensAndTheClaimsRewardOutsideAViewDoesNothing) {

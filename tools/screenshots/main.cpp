@@ -6,12 +6,14 @@
 //   DIR/bullet.png  the bullet camera flying to the stage's last target
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
+//   DIR/pickup.png  the pickup view offering the first rifle whose progress fills
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "meta/outcome/ViewRewardPickup.h"
 #include "modes/camp/CampBehaviour.h"
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/backend/desktop/DesktopRunner.h"
@@ -148,6 +150,7 @@ int main(int argc, char** argv) {
         {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
         {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
         {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
+        {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true},
     };
     size_t next = 0;
     double since = -1.0;

@@ -145,6 +145,9 @@ TEST_F(ViewRewardPickupTest, ThePickupShowsTheRifleLiveThroughACameraOfItsOwn) {
         EXPECT_EQ(renderer->gameObject().layer.get(), LAYER::PREVIEW) << renderer->gameObject().name;
     Camera* camera = model->GetComponentInChildren<Camera>(true);
     ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, LAYER::Bit(LAYER::PREVIEW)) << "the model's camera sees the model alone";
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->cullingMask & LAYER::Bit(LAYER::PREVIEW), 0) << "the level's camera never shows it";
     EXPECT_EQ(camera->clearFlags, CameraClearFlags::SolidColor);
     EXPECT_FLOAT_EQ(camera->backgroundColor.a, 0.0f);
     RenderTexture* texture = camera->targetTexture.Get();

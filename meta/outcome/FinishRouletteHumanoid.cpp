@@ -7,7 +7,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Resources.h"
-#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -121,21 +120,7 @@ void FinishRouletteHumanoid::Ragdoll() {
     Vector3 push(0.0f);
     if (CameraBehaviour* rig = FrameworkBase::Camera())
         if (Camera* camera = rig->Get()) push = camera->transform().forward() * kRagdollForce;
-    // A second pass links the parts whose link only got its body later in the first.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (RagdollJoint* part : parts) {
-            GameObject& object = part->gameObject();
-            CharacterJoint* joint = object.GetComponent<CharacterJoint>();
-            if (!joint) {
-                Rigidbody* body = object.GetComponent<Rigidbody>();
-                if (!body) body = &object.AddComponent<Rigidbody>();
-                body->AddForce(push);
-                joint = &object.AddComponent<CharacterJoint>();
-            }
-            if (joint->connectedBody || !part->m_connect) continue;
-            if (Rigidbody* link = part->m_connect->gameObject().GetComponent<Rigidbody>()) joint->connectedBody = link;
-        }
-    }
+    RagdollJoint::Join(parts, push);
 }
 
 void FinishRouletteHumanoid::Unanimator() {

@@ -517,7 +517,10 @@ void ScriptedPlayer::OnPickup() {
     const bool waiting = pressed && pressed->transform().IsChildOf(screen.transform());
     if (waiting && Time::timeAsDouble - buttonAt < kChoiceSeconds) return;
     GameObject* claim = watchAds && !waiting ? FindActiveChild(screen, "Claim") : nullptr;
-    if (claim && Press(*claim)) return Trace::Line("rifle-claim %s", offeredId.c_str());
+    if (claim && Press(*claim)) {
+        Trace::Line("rifle-claim %s", offeredId.c_str());
+        return;
+    }
     if (waiting) pressed.Reset();
     if (GameObject* close = FindActiveChild(screen, "Close"); close && Press(*close))
         Trace::Line("rifle-declined %s", offeredId.c_str());

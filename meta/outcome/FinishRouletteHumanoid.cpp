@@ -1,5 +1,7 @@
 #include "meta/outcome/FinishRouletteHumanoid.h"
 
+#include "framework/components/CameraBehaviour.h"
+#include "framework/components/FrameworkBase.h"
 #include "framework/components/Ungrayscale.h"
 #include "framework/data/LibraryBase.h"
 #include "platform/animation/Animator.h"
@@ -7,11 +9,13 @@
 #include "platform/content/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "stage/targets/RagdollJoint.h"
 #include "stage/targets/UncharacterItem.h"
 
 #include <charconv>
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr const char* kOutline = "_Outline";
+constexpr float kRagdollForce = 500.0f;
 
 // Whether a marker that keeps the own look sits on the object or above it, up to the figure.
 bool KeepsItsLook(const GameObject& object, const GameObject& figure) {
@@ -108,6 +113,14 @@ void FinishRouletteHumanoid::Broken() {
                                   LibraryBase::Random(-10.0f, 10.0f)));
         part->SetActive(true);
     }
+}
+
+void FinishRouletteHumanoid::Ragdoll() {
+    const std::vector<RagdollJoint*> parts = GetComponentsInChildren<RagdollJoint>();
+    Vector3 push(0.0f);
+    if (CameraBehaviour* rig = FrameworkBase::Camera())
+        if (Camera* camera = rig->Get()) push = camera->transform().forward() * kRagdollForce;
+    RagdollJoint::Join(parts, push);
 }
 
 void FinishRouletteHumanoid::Unanimator() {

@@ -28,6 +28,9 @@ public:
     void Blood();
     // Hides the intact parts and throws the broken pieces.
     void Broken();
+    // Turns the figure's parts into a ragdoll pushed along the view (for the death
+    // animation's events).
+    void Ragdoll();
     // Turns the animator off.
     void Unanimator();
     [[nodiscard]] ::Animator* Animator() const { return m_animator.Get(); }

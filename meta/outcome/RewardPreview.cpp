@@ -1,11 +1,16 @@
 #include "meta/outcome/RewardPreview.h"
 
+#include "framework/data/LibraryBase.h"
+#include "framework/tweens/TranslateBehaviour.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -14,6 +19,14 @@
 
 namespace {
 const bool resetThis [[maybe_unused]] = RunReset::Register([] { RewardPreview::This.Reset(); });
+
+// A sprite of a still copy of the whole render texture, pivot at the bottom left.
+Sprite* Snapshot(RenderTexture& texture) {
+    Texture2D* still = LibraryBase::ToTexture2D(&texture);
+    if (!still) return nullptr;
+    const Rect area{0.0f, 0.0f, static_cast<float>(still->width()), static_cast<float>(still->height())};
+    return Sprite::Create(Ref<Texture>(still), area, Vector2(0.0f));
+}
 }  // namespace
 
 void RewardPreview::OnCreated() {
@@ -23,10 +36,12 @@ void RewardPreview::OnCreated() {
     m_image = GetComponent<::Image>();
     m_rawimage = GetComponent<::RawImage>();
     m_text = GetComponentInChildren<Text>(true);
+    m_tranlate = GetComponentInChildren<TranslateBehaviour>(true);
 }
 
 void RewardPreview::OnDestroyed() {
     if (This.Raw() == this) This.Reset();
+    if (GameObject* resource = m_resource.Get()) LibraryBase::Destroy(resource);
     RectTransformBehaviour::OnDestroyed();
 }
 
@@ -57,6 +72,35 @@ void RewardPreview::Set(float value) {
     SetText(value - 0.2f + 0.005f);
     fLerp = 0.0f;
     SetEnabled(true);
+}
+
+void RewardPreview::Set(Camera* camera) {
+    if (camera) Set(camera->targetTexture.Get());
+}
+
+void RewardPreview::Set(RenderTexture* texture) {
+    if (!texture) return;
+    ::Image* image = Image();
+    ::RawImage* raw = RawImage();
+    if (image) {
+        image->sprite = Snapshot(*texture);
+        image->SetNativeSize();
+    } else if (raw) {
+        raw->texture = texture;
+        if (RectTransform* area = raw->rectTransform()) {
+            area->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, static_cast<float>(texture->width()));
+            area->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, static_cast<float>(texture->height()));
+        }
+    }
+    if (::Image* fill = m_fillAmount.Get()) fill->sprite = image ? image->sprite : Ref<Sprite>(Snapshot(*texture));
+}
+
+void RewardPreview::Set(GameObject* resource) {
+    if (resource) m_resource = resource;
+}
+
+void RewardPreview::Slide(Vector2 position, float transit) {
+    if (TranslateBehaviour* tween = m_tranlate.Get()) tween->ON(Vector3(position.x, position.y, 0.0f), transit);
 }
 
 void RewardPreview::Tick() {

@@ -2,6 +2,7 @@
 
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
+#include "framework/components/MaterialProperty.h"
 #include "framework/components/SoundComponent.h"
 #include "framework/data/LibraryBase.h"
 #include "framework/data/tagAsset.h"
@@ -18,11 +19,15 @@
 #include "meta/outcome/ViewRewardPickup.h"
 #include "modes/tournament/TournamentBehaviour.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/Resources.h"
 #include "platform/core/RunReset.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -241,8 +246,13 @@ void ViewRewardLegacy::Preload() {
     preload.Reset();
     const std::shared_ptr<tagAsset> asset = FindNextAsset();
     if (!asset) return;
-    if (::Transform* model = Load(asset))
-        MessageQueue::Skip(Callback(&ViewRewardLegacy::funcPreload), Var::Box(Ref<::Transform>(model)), {});
+    ::Transform* model = Load(asset);
+    if (!model) return;
+    // The model lives with the stage that asked for it: the scene active at a stage's
+    // start may be one on its way out (the camp's), which would take the model along.
+    if (const StageBehaviour* stage = StageBehaviour::Get())
+        SceneManager::MoveGameObjectToScene(model->gameObject(), stage->gameObject().scene());
+    MessageQueue::Skip(Callback(&ViewRewardLegacy::funcPreload), Var::Box(Ref<::Transform>(model)), {});
 }
 
 void ViewRewardLegacy::funcPreload(Var wParam, Var) {
@@ -256,7 +266,9 @@ void ViewRewardLegacy::funcPreload(Var wParam, Var) {
             const Rect area{0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
             preload = Sprite::Create(Ref<Texture>(texture), area, Vector2(0.0f));
         }
-        if (ViewRewardLegacy* view = ThisLegacy.Get()) {
+        // A challenge's or hard level's view shows no progress, as when it opens.
+        ViewRewardLegacy* view = ThisLegacy.Get();
+        if (view && !CGame::IsChellange() && !CGame::IsHardLevel()) {
             if (preload) view->SetupPreload(preload.Get(), view->m_asset);
             else if (RewardPreview* picture = view->Preview()) LibraryBase::Inactive(&picture->gameObject());
         }
@@ -271,6 +283,19 @@ void ViewRewardLegacy::funcPreload(Var wParam, Var) {
     LibraryBase::SetLayer(model, LAYER::PREVIEW, true);
     if (Collider* collider = model->GetComponentInChildren<Collider>(true))
         collider->transform().localRotation = Rotation::Identity();
+    // Every part is drawn in the one silhouette look; each renderer keeps copies of its
+    // own materials beside it.
+    const Material* silhouette = Resources::Load<Material>("Materials/WeaponSilhouette");
+    for (Renderer* renderer : model->GetComponentsInChildren<Renderer>(true)) {
+        MaterialProperty& kept = renderer->gameObject().AddComponent<MaterialProperty>();
+        for (Material* material : renderer->materials()) {
+            if (!material) continue;
+            kept.Materials.emplace_back(Material::Create(*material, material->name));
+            if (!silhouette) continue;
+            material->CopyPropertiesFromMaterial(*silhouette);
+            material->shader = silhouette->shader;
+        }
+    }
     return model;
 }
 

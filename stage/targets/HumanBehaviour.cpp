@@ -19,9 +19,7 @@
 #include "platform/core/RunReset.h"
 #include "platform/loop/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshOutline.h"
@@ -516,22 +514,7 @@ void HumanBehaviour::Blood(Vector3 position) {
 void HumanBehaviour::Ragdoll() {
     const std::vector<RagdollJoint*> parts = gameObject().GetComponentsInChildren<RagdollJoint>();
     const Vector3 push = LineOfSight() * ragdollForce;
-    // A second pass links the parts whose neighbour got its body later in the first.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (RagdollJoint* part : parts) {
-            GameObject& object = part->gameObject();
-            CharacterJoint* joint = object.GetComponent<CharacterJoint>();
-            if (!joint) {
-                Rigidbody* body = object.GetComponent<Rigidbody>();
-                if (!body) body = &object.AddComponent<Rigidbody>();
-                body->AddForce(push);
-                joint = &object.AddComponent<CharacterJoint>();
-            }
-            if (joint->connectedBody || !part->m_connect) continue;
-            if (Rigidbody* neighbour = part->m_connect->gameObject().GetComponent<Rigidbody>())
-                joint->connectedBody = neighbour;
-        }
-    }
+    RagdollJoint::Join(parts, push);
     isRagdoll = true;
 }
 

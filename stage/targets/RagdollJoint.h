@@ -3,6 +3,9 @@
 // body's root, `m_connect`.
 
 #include "framework/components/TransformBehaviour.h"
+#include "platform/core/Math.h"
+
+#include <vector>
 
 class RagdollJoint : public TransformBehaviour {
 public:
@@ -11,4 +14,10 @@ public:
     Ref<RagdollJoint> m_connect;
 
     void OnCreated() override;
+
+    // Turns the parts into a ragdoll, in their order: a part without a character joint
+    // gets a rigid body (when it has none) pushed by `push`, then its joint; each joint
+    // without a body on its other end ties to its link's body. A second pass ties the
+    // parts whose link only got its body later in the first.
+    static void Join(const std::vector<RagdollJoint*>& parts, Vector3 push);
 };

@@ -3,6 +3,7 @@
 #include "framework/app/GameBehaviour.h"
 #include "framework/components/CameraBehaviour.h"
 #include "framework/components/UserInterface.h"
+#include "framework/data/tagAsset.h"
 #include "framework/tweens/TranslateBehaviour.h"
 #include "framework/services/ABTest.h"
 #include "meta/economy/Gold.h"
@@ -16,6 +17,7 @@
 #include "modes/camp/CampPlayerController.h"
 #include "modes/camp/CampStick.h"
 #include "modes/camp/CampStructure.h"
+#include "meta/outcome/ViewRewardPickup.h"
 #include "modes/challenge/ViewChallenge.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
 #include "meta/rewards/ButtonRoulette.h"
@@ -28,6 +30,7 @@
 #include "platform/loop/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/scene/GameObject.h"
@@ -143,6 +146,7 @@ void ScriptedPlayer::Think() {
     // its gold has arrived and the next stage is stored.
     StageBehaviour* current = StageBehaviour::Get();
     if (phase == Phase::Continued && (CGame::IsCamp() || (current && current != stage.Get()))) {
+        NotePickup();
         ++cleared;
         Trace::Line("level-clear %d gold=%d", stageNumber, Gold::Get() - goldAtStart);
         phase = Phase::Between;
@@ -158,6 +162,7 @@ void ScriptedPlayer::Think() {
     if (ViewFailed::Is()) return OnFailed();
     if (takeChallenges && ViewChallenge::Is()) return OnChallengeView();
     if (OnRewardViews()) return;
+    if (ViewRewardPickup::Is()) return OnPickup();
     if (ViewRewardLegacy::Is()) return OnReward();
     if (CGame::IsCamp() && !current) return OnCamp();
     if (current && phase != Phase::Continued) OnLevel(*current);
@@ -565,6 +570,35 @@ void ScriptedPlayer::OnReward() {
     GameObject& view = ViewRewardLegacy::This->gameObject();
     if (!Looked(view)) return;
     if (GameObject* button = FindActiveChild(view, "Continue"); button && Press(*button)) phase = Phase::Continued;
+}
+
+void ScriptedPlayer::OnPickup() {
+    LetGo();
+    ViewRewardPickup& view = *ViewRewardPickup::This;
+    GameObject& screen = view.gameObject();
+    if (offered.Get() != &view) {
+        offered = &view;
+        offeredId = view.GetAsset() ? view.GetAsset()->id : std::string();
+        Trace::Line("rifle-offered %s", offeredId.c_str());
+    }
+    if (PublisherSdk::IsShowingAd() || !Looked(screen)) return;
+    // The video first when told to watch them; the plain way on when it led nowhere.
+    const bool waiting = pressed && pressed->transform().IsChildOf(screen.transform());
+    if (waiting && Time::timeAsDouble - buttonAt < kChoiceSeconds) return;
+    GameObject* claim = watchAds && !waiting ? FindActiveChild(screen, "Claim") : nullptr;
+    if (claim && Press(*claim)) {
+        Trace::Line("rifle-claim %s", offeredId.c_str());
+        return;
+    }
+    if (waiting) pressed.Reset();
+    if (GameObject* close = FindActiveChild(screen, "Close"); close && Press(*close))
+        Trace::Line("rifle-declined %s", offeredId.c_str());
+}
+
+void ScriptedPlayer::NotePickup() {
+    if (offeredId.empty()) return;
+    if (PlayerPrefs::GetInt("Assets.Purchase." + offeredId, 0) == 1) Trace::Line("rifle-claimed %s", offeredId.c_str());
+    offeredId.clear();
 }
 
 void ScriptedPlayer::OnCamp() {

@@ -14,11 +14,14 @@
 // positions it waits while the avatar runs, and once a position is cleared presses and
 // releases on the field to move on. Between levels it takes the free rewards it is
 // offered (the offline gold, the calendar's day, the roulette's free spin) and closes
-// those views; it watches their videos instead only when told to (WatchAds). It counts
-// the levels it has played and traces how each ended:
+// those views; it watches their videos instead only when told to (WatchAds). A rifle
+// the pickup view offers it claims through the video when told to watch them, and
+// leaves otherwise. It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 //   trace: camp-built <structure's stored key>
+//   trace: rifle-offered <id>, then rifle-claim <id> and rifle-claimed <id> once it
+//          is owned, or rifle-declined <id>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
 // the third, over and over, and traces each round when it presses next:
 //   trace: template-win <level number stored>
@@ -41,6 +44,7 @@ class GameObject;
 class MainScene;
 class StageBehaviour;
 class TargetBehaviour;
+class ViewRewardPickup;
 
 class ScriptedPlayer {
 public:
@@ -89,6 +93,10 @@ private:
     bool OnItems();
     bool OnStrike();
     void OnReward();
+    // The next rifle's pickup view: claimed through its video with WatchAds, else left.
+    void OnPickup();
+    // Traces a rifle the last pickup view offered as claimed once it is owned.
+    void NotePickup();
     void OnCamp();
     // Walks the camp character onto the structure being built and stands there; false
     // once this visit has nothing (more) to build.
@@ -166,4 +174,6 @@ private:
     bool watchAds = false;
     bool takeChallenges = false;
     Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
+    Ref<ViewRewardPickup> offered;    // the pickup view already traced
+    std::string offeredId;            // the rifle it offered, until the next level begins
 };

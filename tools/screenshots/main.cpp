@@ -8,12 +8,14 @@
 //   DIR/camp.png    the camp visited after the second stage
 //   DIR/camp-built.png  the same camp once the player has built its first structure
 //   DIR/takes.png   the third stage, the avatar running to its second shooting position
+//   DIR/pickup.png  the pickup view offering the first rifle whose progress fills
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "meta/outcome/ViewRewardPickup.h"
 #include "modes/camp/CampBehaviour.h"
 #include "modes/camp/CampStructure.h"
 #include "platform/backend/HeadlessRunner.h"
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
                     TakeController::Get()->nIndex == 2;
          },
          0.6, false},
+        {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true},
     };
     size_t next = 0;
     double since = -1.0;

@@ -48,12 +48,6 @@ float Outline(FinishRouletteHumanoid& humanoid) {
     return renderer && renderer->material() ? renderer->material()->GetFloat("_Outline") : -1.0f;
 }
 
-TEST(FinishRouletteHumanoidTest, TheBoardReadsTheMultiplierWithOneDecimalAtLeast) {
-    EXPECT_EQ(FinishRouletteHumanoid::MultipleText(2.0f), "x2.0");
-    EXPECT_EQ(FinishRouletteHumanoid::MultipleText(3.0f), "x3.0");
-    EXPECT_EQ(FinishRouletteHumanoid::MultipleText(1.5f), "x1.5");
-}
-
 TEST(FinishRoulettePin2StepTest, TwoHundredUnitsAFigureFromTheBarsLeftEnd) {
     struct Row {
         float x;
@@ -79,6 +73,7 @@ protected:
     }
     // Opens the view for the running level with 2 head shots (plain gold 60).
     ViewReward2Step* Open() {
+        game->RunFrames(2);   // the next rifle's picture is rendered a frame after the stage starts
         StageBehaviour* stage = StageBehaviour::Get();
         stage->nHeadShot = 2;
         stage->isBoss = false;

@@ -18,6 +18,8 @@
 #include "meta/outcome/RewardPreview.h"
 #include "modes/challenge/HardLevelBehaviour.h"
 #include "platform/content/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
@@ -300,6 +302,41 @@ TEST_F(RewardViewTest, ThePictureShowsTheProgressThisLevelBringsAndEasesUpToIt) 
     EXPECT_TRUE(RewardPreview::IsComplete()) << "full as soon as it shows 1";
     game->RunSeconds(1.1f);
     EXPECT_EQ(picture->m_text->text, "100%") << "later animations start at once";
+}
+
+TEST_F(RewardViewTest, APictureShowsARenderTextureAsAStillAndOwnsItsModel) {
+    MakeStage(Kind::Normal);
+    ViewRewardLegacy* view = Open();
+    ASSERT_NE(view, nullptr);
+    RewardPreview* picture = view->Preview();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->Image(), nullptr);
+    Image* fill = picture->m_fillAmount.Get();
+    ASSERT_NE(fill, nullptr);
+    const Ref<Sprite> before = picture->Image()->sprite;
+    picture->Set(static_cast<RenderTexture*>(nullptr));
+    picture->Set(static_cast<Camera*>(nullptr));
+    EXPECT_EQ(picture->Image()->sprite, before) << "nothing for none";
+
+    RenderTexture* texture = RenderTexture::Create(300, 120, 24, "Still");
+    picture->Set(texture);
+    const Sprite* still = picture->Image()->sprite.Get();
+    ASSERT_NE(still, nullptr);
+    EXPECT_NE(still->texture.Get(), texture) << "a copy, not the live texture";
+    EXPECT_FLOAT_EQ(still->rect.width, 300.0f);
+    EXPECT_FLOAT_EQ(still->rect.height, 120.0f);
+    EXPECT_FLOAT_EQ(still->pivot.x, 0.0f);
+    EXPECT_FLOAT_EQ(picture->Image()->rectTransform()->rect().width, 300.0f) << "at its native size";
+    EXPECT_EQ(fill->sprite.Get(), still) << "the fill shows the same picture";
+
+    GameObject& model = GameObject::Create("Model");
+    const Ref<GameObject> owned(&model);
+    picture->Set(static_cast<GameObject*>(nullptr));
+    picture->Set(&model);
+    picture->Slide(Vector2(100.0f, 0.0f));   // without a tween it stays
+    Close();
+    game->RunFrames(1);
+    EXPECT_FALSE(owned) << "the model goes with the picture";
 }
 
 // The game booted into its first level with the SDK ready: the level end for real.

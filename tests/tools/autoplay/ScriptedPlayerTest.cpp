@@ -1,6 +1,7 @@
 #include "tools/autoplay/ScriptedPlayer.h"
 
 #include "framework/app/GameBehaviour.h"
+#include "framework/data/tagAsset.h"
 #include "meta/economy/Gold.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "modes/tournament/TournamentPlayRankController.h"
@@ -123,6 +124,36 @@ TEST_F(ScriptedPlayerTest, AButtonUnderADialogIsNotPressedUntilTheDialogGoes) {
         60 * 10))
         << "pressed once nothing covers it";
     EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: level-clear 1 ")));
+}
+
+// A full bar offers the rifle: the player claims it through the video when it watches
+// videos, else leaves it, and in both cases goes on to the next level.
+TEST_F(ScriptedPlayerTest, ClaimsARifleThePickupOffersOnlyWhenItWatchesVideos) {
+    for (const bool watch : {true, false}) {
+        SCOPED_TRACE(watch ? "watching videos" : "declining videos");
+        game->Restart();
+        game->traces.clear();
+        BootGame(*game);
+        ASSERT_TRUE(RunUntilInLevel(*game));
+        const std::shared_ptr<tagAsset> asset = ViewRewardLegacy::FindNextAsset();
+        ASSERT_NE(asset, nullptr);
+        asset->yield = 0.8f;   // this level's 0.2 fills the bar
+        const int index = GameBehaviour::stageIndex;
+        ScriptedPlayer player(game->input);
+        player.WatchAds(watch);
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                player.Think();
+                return player.Played() >= 1 && player.Settled();
+            },
+            60 * 90));
+        EXPECT_THAT(game->traces, testing::Contains("trace: rifle-offered " + asset->id));
+        EXPECT_EQ(PlayerPrefs::GetInt("Assets.Purchase." + asset->id), watch ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::GetString("rifle") == asset->id, watch);
+        EXPECT_THAT(game->traces, testing::Contains("trace: " + std::string(watch ? "rifle-claimed " : "rifle-declined ") +
+                                                    asset->id));
+        EXPECT_EQ(GameBehaviour::stageIndex, index + 1) << "on to the next level";
+    }
 }
 
 // Aiming and shooting are not progress: on content where no shot can hit (a build

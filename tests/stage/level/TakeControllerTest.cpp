@@ -14,6 +14,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/EventSystem.h"
+#include "stage/aim/CentreRay.h"
+#include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/level/TakeBehaviour.h"
@@ -27,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -129,6 +132,26 @@ TEST_F(TakeLevelTest, AMoveShowsTheNextTargetsRunsTheAvatarThereAndRemovesThePre
     ASSERT_TRUE(MoveOn());
     game->RunFrames(1);
     for (const Ref<TargetBehaviour>& body : bodies) EXPECT_FALSE(body) << "destroyed with the move on";
+}
+
+TEST_F(TakeLevelTest, OnArrivalAtALaterPositionTheViewLooksAtItsTargets) {
+    // The angle between the centre of the view and the middle of the position's targets.
+    const auto offCentre = [](const TakeBehaviour& take) {
+        Vector3 middle(0.0f);
+        for (const Ref<TargetBehaviour>& target : take.Targets) middle += target->transform().position();
+        middle /= static_cast<float>(take.Targets.size());
+        const ::Ray ray = CentreRay::Of(*GameCamera::GetSnipeCamera());
+        return glm::degrees(std::acos(std::clamp(glm::dot(ray.direction, glm::normalize(middle - ray.origin)), -1.0f, 1.0f)));
+    };
+    for (int index = 1; index <= 2; ++index) {
+        SCOPED_TRACE(index);
+        if (index > 1) KillTargetsOf(*takes->Current());
+        ASSERT_TRUE(MoveOn());
+        ASSERT_TRUE(game->RunUntil([] { return !GameCamera::This->IsAction(false); }, 300)) << "the camera comes to rest";
+        // The targets stand 35 to 70 m off and about 10 m below: a level view misses
+        // their middle by about ten degrees.
+        EXPECT_LT(offCentre(*takes->Current()), 4.0f);
+    }
 }
 
 TEST_F(TakeLevelTest, TheBulletBonusCountsTheHiddenTargetsOfThePositionsAhead) {

@@ -17,6 +17,7 @@
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/hud/Module.Main.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/level/TakeBehaviour.h"
 #include "stage/level/TakeController.h"
@@ -220,6 +221,26 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+TEST_F(TakeLevelTest, TheShopButtonCancelsAMoveQueuedByTheSameRelease) {
+    game->RunSeconds(1.1f);   // the stage's first second
+    HUD::SnipeScreen(false);
+    UserInterface::active = true;
+    std::vector<Module::Main::ButtonShop*> shops = GameObject::FindObjectsOfType<Module::Main::ButtonShop>(true);
+    ASSERT_FALSE(shops.empty()) << "the HUD has its shop button";
+    const Callback next(takes, &TakeController::funcNext);
+    const Vector2 corner(5.0f, 5.0f);
+    game->input.MouseDown(0, corner);
+    game->RunFrames(1);
+    game->input.MouseUp(0, corner);
+    game->RunFrames(1);
+    ASSERT_TRUE(MessageQueue::Is(next)) << "the release queued the move";
+    shops.front()->ONCLICK();
+    EXPECT_FALSE(MessageQueue::Is(next));
+    game->RunFrames(3);
+    EXPECT_EQ(takes->nIndex, 1) << "the player stays at the first position behind the shop";
+    EXPECT_TRUE(ViewShop::Is());
+}
 
 TEST_F(TakeLevelTest, AReleaseInTheStagesFirstSecondOrDuringARunDoesNotMoveOn) {
     HUD::SnipeScreen(false);

@@ -7,6 +7,7 @@
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
 //   DIR/takes.png   the third stage, the avatar running to its second shooting position
+//   DIR/take.png    the same stage once the avatar is there, the camera on its targets
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
@@ -156,6 +157,13 @@ int main(int argc, char** argv) {
                     TakeController::Get()->nIndex == 2;
          },
          0.6, false},
+        {"take.png",
+         [] {
+             return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::Get() &&
+                    TakeController::Get()->nIndex == 2 && !TakeController::IsTakeAction() && GameCamera::This &&
+                    !GameCamera::This->IsAction(false);
+         },
+         0.3, true},
     };
     size_t next = 0;
     double since = -1.0;

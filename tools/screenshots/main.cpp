@@ -8,6 +8,7 @@
 //   DIR/camp.png    the camp visited after the second stage
 //   DIR/camp-built.png  the same camp once the player has built its first structure
 //   DIR/takes.png   the third stage, the avatar running to its second shooting position
+//   DIR/take.png    the same stage once the avatar is there, the camera on its targets
 //   DIR/pickup.png  the pickup view offering the first rifle whose progress fills
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
@@ -169,6 +170,13 @@ int main(int argc, char** argv) {
                     TakeController::Get()->nIndex == 2;
          },
          0.6, false},
+        {"take.png",
+         [] {
+             return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::Get() &&
+                    TakeController::Get()->nIndex == 2 && !TakeController::IsTakeAction() && GameCamera::This &&
+                    !GameCamera::This->IsAction(false);
+         },
+         0.3, true},
         {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true},
     };
     size_t next = 0;

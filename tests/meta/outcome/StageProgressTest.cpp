@@ -15,6 +15,8 @@
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/Stage.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/TakeBehaviour.h"
+#include "stage/level/TakeController.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "tests/framework/GameBoot.h"
 
@@ -241,6 +243,39 @@ TEST_F(StageProgressOnStageTest, TheHudHeaderShowsTheLoadedStage) {
     EXPECT_NE(progress->m_next_stage->sprite.Get(), nullptr);
     // Outside a reward view the header does not animate.
     EXPECT_FALSE(progress->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// On a level of several shooting positions the header counts the kills of every
+// position: the hidden targets of the positions ahead are not cleared yet.
+TEST_F(StageProgressOnStageTest, OnALevelOfShootingPositionsTheCountsTakeEveryPosition) {
+    ASSERT_TRUE(BootUntilMainUI(*game));
+    ASSERT_TRUE(LoadStageWithTargets(*game, 5));
+    TakeController* takes = TakeController::Get();
+    ASSERT_NE(takes, nullptr);
+    ASSERT_NE(InterfaceEventListener::This.Get(), nullptr);
+    StageProgress* progress = InterfaceEventListener::This->m_stage_progress->GetComponent<StageProgress>();
+    ASSERT_NE(progress, nullptr);
+    const int earlier = StageBase::GetKills(GameBehaviour::GetLevelIndex(true));
+    const auto shown = [&] {
+        InterfaceEventListener::StageProgress(true);
+        game->RunFrames(1);
+        const std::string text = progress->m_status_text->text;
+        return std::stoi(text.substr(0, text.find('/'))) - earlier;
+    };
+    EXPECT_EQ(shown(), 0) << "every human lives, most of them hidden";
+    ASSERT_TRUE(TakeController::Next(true));
+    ASSERT_TRUE(game->RunUntil([] { return !TakeController::IsTakeAction(); }, 900));
+    const TakeBehaviour& second = *takes->Current();
+    ASSERT_GE(second.Targets.size(), 2u);
+    for (size_t killed = 1; killed <= second.Targets.size(); ++killed) {
+        SCOPED_TRACE(killed);
+        dynamic_cast<HumanBehaviour&>(*second.Targets[killed - 1]).funcDead();
+        EXPECT_EQ(shown(), static_cast<int>(killed)) << "the third position's hidden humans are not counted";
+    }
 }
 
 }  // namespace

@@ -450,3 +450,74 @@ TEST_F(InterfaceEventListenerTest, TheBlinkRestsInAChallengeAndABillboardFacesTh
 }
 
 }  // namespace
+
+namespace {
+
+// Which counters the refresh after a kill writes, by the kind of level and the widgets
+// the HUD has: the scavenger counter alone where it is used, else the kill marks.
+struct TargetInfoRow {
+    const char* name;
+    bool scavenger;     // a scavenger level
+    bool counter;       // the HUD has a scavenger counter
+    bool counterShown;  // the counter reads the live humans
+    int marked;         // kill marks shown after the refresh, of four shown before it
+};
+
+void PrintTo(const TargetInfoRow& row, std::ostream* out) { *out << row.name; }
+
+class TargetInfoTest : public InterfaceEventListenerTest, public testing::WithParamInterface<TargetInfoRow> {
+protected:
+    void TearDown() override {
+        ABTest::Scavenger = false;
+        InterfaceEventListenerTest::TearDown();
+    }
+};
+
+TEST_P(TargetInfoTest, TheRefreshWritesTheCountersOfTheLevelsKind) {
+    const TargetInfoRow& row = GetParam();
+    ABTest::Scavenger = row.scavenger;
+    // Four kill marks, each in its slot, all shown before the refresh.
+    for (int i = 0; i < 4; ++i) {
+        GameObject& slot = Child(*root, "Slot" + std::to_string(i));
+        GameObject& mark = Child(slot, "Mark");
+        hud->Targets.push_back(&mark);
+    }
+    ScavengerTargetCounter* counter = nullptr;
+    if (row.counter) {
+        GameObject& holder = Child(*root, "Scavenger");
+        holder.AddComponent<::Text>();
+        counter = &holder.AddComponent<ScavengerTargetCounter>();
+        counter->nTotals = 4;
+        counter->m_text->text = "-";
+    }
+    // Three humans, one of them dead: two live.
+    for (int i = 0; i < 3; ++i) {
+        HumanBehaviour& human = GameObject::Create("Human" + std::to_string(i)).AddComponent<HumanBehaviour>();
+        if (i == 2) human.funcDead();
+    }
+    game->RunFrames(1);
+    ASSERT_EQ(HumanBehaviour::GetLifes(), 2);
+
+    InterfaceEventListener::TargetInfo();
+    if (counter) {
+        EXPECT_EQ(counter->m_text->text, row.counterShown ? "2/4" : "-");
+    }
+    // The marks of the two live humans are hidden; the others show a kill.
+    int marked = 0;
+    for (const Ref<GameObject>& mark : hud->Targets) marked += mark->activeSelf() ? 1 : 0;
+    EXPECT_EQ(marked, row.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TargetInfoTest,
+    testing::Values(TargetInfoRow{"plain level", false, true, false, 2},
+                    TargetInfoRow{"scavenger level with its counter", true, true, true, 4},
+                    TargetInfoRow{"scavenger level without a counter", true, false, false, 2}),
+    [](const testing::TestParamInfo<TargetInfoRow>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+}  // namespace

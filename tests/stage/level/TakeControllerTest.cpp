@@ -14,7 +14,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/EventSystem.h"
+#include "stage/aim/CentreRay.h"
+#include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/hud/Module.Main.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/level/TakeBehaviour.h"
 #include "stage/level/TakeController.h"
@@ -27,6 +30,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -131,6 +135,26 @@ TEST_F(TakeLevelTest, AMoveShowsTheNextTargetsRunsTheAvatarThereAndRemovesThePre
     for (const Ref<TargetBehaviour>& body : bodies) EXPECT_FALSE(body) << "destroyed with the move on";
 }
 
+TEST_F(TakeLevelTest, OnArrivalAtALaterPositionTheViewLooksAtItsTargets) {
+    // The angle between the centre of the view and the middle of the position's targets.
+    const auto offCentre = [](const TakeBehaviour& take) {
+        Vector3 middle(0.0f);
+        for (const Ref<TargetBehaviour>& target : take.Targets) middle += target->transform().position();
+        middle /= static_cast<float>(take.Targets.size());
+        const ::Ray ray = CentreRay::Of(*GameCamera::GetSnipeCamera());
+        return glm::degrees(std::acos(std::clamp(glm::dot(ray.direction, glm::normalize(middle - ray.origin)), -1.0f, 1.0f)));
+    };
+    for (int index = 1; index <= 2; ++index) {
+        SCOPED_TRACE(index);
+        if (index > 1) KillTargetsOf(*takes->Current());
+        ASSERT_TRUE(MoveOn());
+        ASSERT_TRUE(game->RunUntil([] { return !GameCamera::This->IsAction(false); }, 300)) << "the camera comes to rest";
+        // The targets stand 35 to 70 m off and about 10 m below: a level view misses
+        // their middle by about ten degrees.
+        EXPECT_LT(offCentre(*takes->Current()), 4.0f);
+    }
+}
+
 TEST_F(TakeLevelTest, TheBulletBonusCountsTheHiddenTargetsOfThePositionsAhead) {
     game->Restart();
     ASSERT_TRUE(BootUntilMainUI(*game));
@@ -197,6 +221,26 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+TEST_F(TakeLevelTest, TheShopButtonCancelsAMoveQueuedByTheSameRelease) {
+    game->RunSeconds(1.1f);   // the stage's first second
+    HUD::SnipeScreen(false);
+    UserInterface::active = true;
+    std::vector<Module::Main::ButtonShop*> shops = GameObject::FindObjectsOfType<Module::Main::ButtonShop>(true);
+    ASSERT_FALSE(shops.empty()) << "the HUD has its shop button";
+    const Callback next(takes, &TakeController::funcNext);
+    const Vector2 corner(5.0f, 5.0f);
+    game->input.MouseDown(0, corner);
+    game->RunFrames(1);
+    game->input.MouseUp(0, corner);
+    game->RunFrames(1);
+    ASSERT_TRUE(MessageQueue::Is(next)) << "the release queued the move";
+    shops.front()->ONCLICK();
+    EXPECT_FALSE(MessageQueue::Is(next));
+    game->RunFrames(3);
+    EXPECT_EQ(takes->nIndex, 1) << "the player stays at the first position behind the shop";
+    EXPECT_TRUE(ViewShop::Is());
+}
 
 TEST_F(TakeLevelTest, AReleaseInTheStagesFirstSecondOrDuringARunDoesNotMoveOn) {
     HUD::SnipeScreen(false);

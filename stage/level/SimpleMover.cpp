@@ -25,5 +25,5 @@ void SimpleMover::Tick() {
     }
 }
 
-REGISTER_COMPONENT(SimpleMover, Behaviour, FIELD(SimpleMover, forward), FIELD(SimpleMover, MoveTime),
+REGISTER_COMPONENT(SimpleMover, Behaviour, FIELD(SimpleMover, forward), FIELD(SimpleMover, curve), FIELD(SimpleMover, MoveTime),
                    FIELD(SimpleMover, speed), FIELD(SimpleMover, RandomFactorScale));

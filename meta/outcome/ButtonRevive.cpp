@@ -38,8 +38,10 @@ void ButtonRevive::funcRevive(Var, Var) {
     // A count driven below zero by spent shots starts from none.
     if (ABTest::Bullets && player) player->SetBullets(std::max(PlayerBehaviour::Lifes(), 0) + kReviveBullets);
     if (PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get();
-        avatar && avatar->GetComponentInChildren<Animator>(true))
+        avatar && avatar->GetComponentInChildren<Animator>(true)) {
+        avatar->Default(false);   // back from the death pose, when it lives again
         LibraryBase::Active(&avatar->gameObject());
+    }
     InterfaceEventListener::Bullets(PlayerBehaviour::Lifes(), true);
     ViewFailed::OFF();
     if (ABTest::KvSnife) InterfaceEventListener::SnipeScreen(true);

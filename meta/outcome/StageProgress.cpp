@@ -11,6 +11,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/TakeController.h"
 #include "stage/targets/HumanBehaviour.h"
 
 #include <algorithm>
@@ -18,22 +19,29 @@
 #include <numbers>
 #include <string>
 
-void StageProgress::OnBegin() {
+int StageProgress::Cleared() {
+    const int earlier = StageBase::GetKills(GameBehaviour::GetLevelIndex(true));
+    if (TakeController::This) return earlier + TakeController::GetTargetTotals() - TakeController::GetLifes();
+    return earlier + StageBehaviour::GetRoundCount(false) - HumanBehaviour::GetLifes();
+}
+
+void StageProgress::Refresh() {
     StageBehaviour* stage = StageBehaviour::Get();
     const bool challenge = stage && stage->IsChallenge();
     if (Text* caption = m_stage_level.Get())
         caption->text = challenge ? "CHALLENGE " + std::to_string(GameBehaviour::GetChallengeNumber(false))
                                   : "LEVEL " + std::to_string(GameBehaviour::GetLevelNumber(false));
-
-    // The targets of this level: the take controller answers no shooting positions,
-    // so the stage's own target count stands for them.
-    const int earlier = StageBase::GetKills(GameBehaviour::GetLevelIndex(true));
-    const int here = StageBehaviour::GetRoundCount(false);
-    const int cleared = here + earlier - HumanBehaviour::GetLifes();
+    const int cleared = Cleared();
     const int total = StageBase::GetTotal(GameBehaviour::GetLevelNumber(true));
     if (Text* status = m_status_text.Get()) status->text = std::to_string(cleared) + "/" + std::to_string(total);
-    const float fill = LibraryBase::Divide(static_cast<float>(cleared), static_cast<float>(total));
-    SetFill(fill);
+    SetFill(LibraryBase::Divide(static_cast<float>(cleared), static_cast<float>(total)));
+    SetThumbnails();
+}
+
+void StageProgress::OnBegin() {
+    Refresh();
+    const int total = StageBase::GetTotal(GameBehaviour::GetLevelNumber(true));
+    const float fill = LibraryBase::Divide(static_cast<float>(Cleared()), static_cast<float>(total));
 
     if (GetComponentInParent<ViewRewardLegacy>(true) && GameBehaviour::GetStageNumber(true) % 5 != 0) {
         fEnd = fill;
@@ -42,7 +50,6 @@ void StageProgress::OnBegin() {
     } else {
         SetEnabled(false);
     }
-    SetThumbnails();
 }
 
 void StageProgress::SetThumbnails() {

@@ -12,6 +12,12 @@ class Text;
 
 class StageProgress : public Behaviour {
 public:
+    // The targets of the level group cleared so far: those of its earlier levels and
+    // the dead ones of this level, all shooting positions counted where it has them.
+    [[nodiscard]] static int Cleared();
+    // Writes the caption, the counts, the fill and the thumbnails for the running level.
+    void Refresh();
+
     Ref<Text> m_stage_level;    // the caption
     Ref<Text> m_status_text;    // cleared / total
     Ref<Image> m_status_bar;    // the filled bar

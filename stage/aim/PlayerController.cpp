@@ -712,7 +712,13 @@ void PlayerController::funcPlayActive(Var wParam, Var lParam) {
     HUD::Config(GameBehaviour::GetStageNumber(true) > 1);
     MessageQueue::ON(Callback(&UserInterface::funcSet), Var::Box(true), {}, 0.1f);
 
-    if (!TakeController::This || TakeController::IsTakeAction() || !CGame::IsWild()) {
+    // Outside the wild variant the between-shots return shows the snipe screen, behind
+    // which no release moves on: a cleared position that is not the last is left here.
+    const bool leaveTake = TakeController::This && !TakeController::IsTakeAction() && TakeController::IsTakeComplete() &&
+                           !TakeController::IsLastTake() && !CGame::IsWild();
+    if (leaveTake) {
+        if (stage && stage->Since() > 1.0f) TakeController::Next(true);
+    } else if (!TakeController::This || TakeController::IsTakeAction() || !CGame::IsWild()) {
         if (!ViewFailed::Is() && !ViewRewardLegacy::Is()) HUD::SnipeScreen(true);
         HUD::Scope(false);
     } else if (!TakeController::IsTakeComplete()) {

@@ -18,6 +18,7 @@
 #include "framework/ui/TouchInterface.h"
 #include "meta/economy/MetaCoinBehaviour.h"
 #include "meta/economy/uiGold.h"
+#include "meta/outcome/StageProgress.h"
 #include "meta/outcome/ViewFailed.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/content/ComponentRegistry.h"
@@ -127,7 +128,14 @@ void InterfaceEventListener::Normal(bool option) { Toggle<&HUD::m_normal>(option
 void InterfaceEventListener::Minigame(bool option) { Toggle<&HUD::m_minigame>(option); }
 void InterfaceEventListener::BossScreen(bool option) { Toggle<&HUD::m_boss_screen>(option); }
 void InterfaceEventListener::BossLevel(bool option) { Toggle<&HUD::m_boss_level>(option); }
-void InterfaceEventListener::StageProgress(bool option) { Toggle<&HUD::m_stage_progress>(option); }
+void InterfaceEventListener::StageProgress(bool option) {
+    Toggle<&HUD::m_stage_progress>(option);
+    // The HUD outlives the levels: the shown bar is given this level's numbers.
+    const HUD* hud = Hud();
+    GameObject* progress = hud ? hud->m_stage_progress.Get() : nullptr;
+    if (option && progress)
+        if (::StageProgress* bar = progress->GetComponentInChildren<::StageProgress>(true)) bar->Refresh();
+}
 void InterfaceEventListener::Tournament(bool option) { Toggle<&HUD::m_tournament>(option); }
 void InterfaceEventListener::TournamentStatus(bool option) { Toggle<&HUD::m_tournament_status>(option); }
 void InterfaceEventListener::HardLevel(bool option) { Toggle<&HUD::m_hard_level>(option); }
@@ -173,8 +181,7 @@ void InterfaceEventListener::Status(bool option) {
     Show(hud->m_status, true);
 
     // Kills of the level group so far over the group's total.
-    const int kills = StageBase::GetKills(GameBehaviour::GetLevelIndex(true)) + StageBehaviour::GetRoundCount(false) -
-                      HumanBehaviour::GetLifes();
+    const int kills = ::StageProgress::Cleared();
     const int total = StageBase::GetTotal(GameBehaviour::GetLevelNumber(true));
     if (Text* text = hud->m_status_text.Get()) text->text = std::to_string(kills) + "/" + std::to_string(total);
     if (Image* bar = hud->m_status_bar.Get())

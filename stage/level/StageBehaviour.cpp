@@ -251,7 +251,9 @@ void StageBehaviour::OnBegin() {
     // frame: a stage scene lists its controller after its targets (the generated
     // scenes do).
     if (ABTest::BulletPlus3)
-        if (PlayerBehaviour* rig = PlayerBehaviour::Get()) rig->nLife = TargetBehaviour::GetLifeTargets() + 3;
+        if (PlayerBehaviour* rig = PlayerBehaviour::Get())
+            // The humans of the shooting positions ahead are hidden, yet they are to be shot.
+            rig->nLife = (TakeController::This ? TakeController::GetLifes() : TargetBehaviour::GetLifeTargets()) + 3;
     HUD::ScavengerTarget(false);
 
     if (CGame::IsScavenger()) {

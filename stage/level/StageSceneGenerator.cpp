@@ -44,6 +44,13 @@ void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
         .Add("size", &Prop::size);
 }
 
+void StageRecipe::Takes::Describe(RecordFields<Takes>& fields) {
+    fields.Add("targetsPerTake", &Takes::targetsPerTake)
+        .Add("maxTakes", &Takes::maxTakes)
+        .Add("spacing", &Takes::spacing)
+        .Add("floor", &Takes::floor);
+}
+
 void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
     fields.Add("controller", &StageRecipe::controller)
         .Add("stage", &StageRecipe::stage)
@@ -58,7 +65,8 @@ void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {
         .Add("playerPosition", &StageRecipe::playerPosition)
         .Add("zoom", &StageRecipe::zoom)
         .Add("pitchLimits", &StageRecipe::pitchLimits)
-        .Add("boundaryHeight", &StageRecipe::boundaryHeight);
+        .Add("boundaryHeight", &StageRecipe::boundaryHeight)
+        .Add("takes", &StageRecipe::takes);
 }
 
 namespace {
@@ -70,6 +78,21 @@ constexpr const char* kCameraRig = "Prefabs/Stage/CameraRig";
 // The stage's fighting balance: the alert after a shot, the difficulty rows and the
 // balance values of the combat variants.
 constexpr const char* kBalance = "Prefabs/Stage/Balance";
+// The player's avatar, on levels with shooting positions.
+constexpr const char* kAvatar = "Prefabs/Stage/Avatar";
+// Where the camera stands from the avatar's feet at a position: behind it and to its
+// left at the player's eye height, so the avatar stands beside the view, not in it.
+constexpr float kCameraBehind = 2.0f;
+constexpr float kCameraLeft = 1.2f;
+// The camera's pose while the avatar runs: above and behind the middle of the run, so
+// the avatar is seen running in the lower part of the view.
+constexpr float kRunCameraRise = 1.5f;
+constexpr float kRunCameraBehind = 4.0f;
+// The height above a target's feet that a position's camera looks at.
+constexpr float kChest = 1.2f;
+// Room on the walkway beyond the outer positions, metres.
+constexpr float kWalkwayMargin = 2.0f;
+constexpr float kWalkwayDepth = 4.0f;
 // Tries per spawn point at finding a place the recipe's spacing away from the others.
 constexpr int kSpawnTries = 24;
 
@@ -96,6 +119,12 @@ std::string ProblemOf(const StageRecipe& recipe) {
     if (!(recipe.zoom.x > 0.0f && recipe.zoom.x <= recipe.zoom.y && recipe.zoom.y < 180.0f))
         return "zoom is not a field-of-view range";
     if (!(recipe.boundaryHeight > 0.0f)) return "boundary height is not positive";
+    if (recipe.takes) {
+        if (recipe.takes->targetsPerTake < 1) return "takes: targetsPerTake is below 1";
+        if (recipe.takes->maxTakes < 1) return "takes: maxTakes is below 1";
+        if (!(recipe.takes->spacing > 0.0f)) return "takes: spacing is not positive";
+        if (!(recipe.takes->floor < recipe.playerPosition.y)) return "takes: the floor is not below the player's eye";
+    }
     for (const int count : recipe.targets) {
         if (count < 0) return "a target count is negative";
         if (count > StageRecipe::maximumTargets)
@@ -221,14 +250,14 @@ double Rounded(float value) {
 
 nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, value.g, value.b, value.a}); }
 
-// A unit box drawn for its parent, standing `height` above the parent's origin (the
-// ground's top face at the origin, a prop standing on its foot).
-// A unit box filling its parent's volume above (or below) the parent's foot; `navigation`
-// names the box's part in the navigation mesh (walkable ground or an obstacle).
-nlohmann::json Body(const char* name, float height, const char* navigation) {
-    return {{"name", name},
-            {"transform", {{"position", {0, height, 0}}}},
-            {"components", nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}, {{"type", navigation}}})}};
+// A unit box filling its parent's volume above (or below) the parent's foot, standing
+// `height` above the parent's origin (the ground's top face at the origin, a prop
+// standing on its foot); `navigation`, when given, names the box's part in the
+// navigation mesh (walkable ground or an obstacle).
+nlohmann::json Body(const char* name, float height, const char* navigation = nullptr) {
+    nlohmann::json components = nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}});
+    if (navigation) components.push_back({{"type", navigation}});
+    return {{"name", name}, {"transform", {{"position", {0, height, 0}}}}, {"components", std::move(components)}};
 }
 
 nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
@@ -237,12 +266,13 @@ nlohmann::json Placed(const std::string& name, Vector3 position) {
     return {{"name", name}, {"transform", {{"position", Numbers(position)}}}};
 }
 
-// One child of "Props": the prop's foot at `position`, its size as the scale.
-nlohmann::json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vector3 scale) {
+// One child of "Props": the prop's foot at `position`, its size as the scale; an
+// obstacle of the navigation mesh when `obstacle`.
+nlohmann::json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vector3 scale, bool obstacle) {
     return {{"name", prop.name},
             {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
             {"components", nlohmann::json::array({{{"type", "StageDressing"}, {"color", ColorJson(prop.color)}}})},
-            {"children", nlohmann::json::array({Body("Body", 0.5f, "NavMeshObstacle")})}};
+            {"children", nlohmann::json::array({Body("Body", 0.5f, obstacle ? "NavMeshObstacle" : nullptr)})}};
 }
 
 std::string Numbered(const char* word, int number) {
@@ -331,6 +361,99 @@ Vector3 Facing(Vector3 from, Vector3 to) {
             0.0f};
 }
 
+// The shooting positions after the first for a row of `targets`: none when one
+// position takes them all.
+int TakeCount(const StageRecipe& recipe, int targets) {
+    if (!recipe.takes || targets <= recipe.takes->targetsPerTake) return 0;
+    const int wanted = (targets + recipe.takes->targetsPerTake - 1) / recipe.takes->targetsPerTake;
+    return std::min(wanted, recipe.takes->maxTakes);
+}
+
+// A marker below a position, carrying the local pose given.
+nlohmann::json Marker(const char* name, const char* type, Vector3 position, Vector3 rotation = {}) {
+    return {{"name", name},
+            {"transform", {{"position", Numbers(position)}, {"rotation", Numbers(rotation)}}},
+            {"components", nlohmann::json::array({{{"type", type}}})}};
+}
+
+// The walkway the avatar runs on, the avatar at the first position, and the take
+// controller with its positions: the first, at the player's position, lists no
+// targets; the others stand `spacing` apart across the view, each given the targets
+// of its part of the field (the spawn points in order of x, split evenly), so every
+// human appears in one position. The positions and the controller sit at the origin
+// unturned, so a stand marker's local pose is its world pose. The camera markers'
+// local positions are those of the camera rig below "PlayerPosition": they are given
+// in that object's frame. A later position's camera marker turns the camera itself,
+// whose frame the rig keeps unturned: its rotation is the world's look at the middle of
+// the position's targets, so they stand in the middle of the view on arrival.
+void AddTakes(const StageRecipe& recipe, const std::vector<Vector3>& points, int takeCount, nlohmann::json& objects) {
+    const StageRecipe::Takes& plan = *recipe.takes;
+    const Vector3 eye = recipe.playerPosition;
+    const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
+    const Quaternion playerTurn = Rotation::Euler(Facing(eye, areaCentre));
+    const Quaternion toPlayerFrame = glm::inverse(playerTurn);
+    const float eyeHeight = eye.y - plan.floor;
+    const auto cameraWorld = [&](Vector3 stand) { return stand + Vector3(-kCameraLeft, eyeHeight, -kCameraBehind); };
+    const auto cameraAt = [&](Vector3 stand) { return toPlayerFrame * (cameraWorld(stand) - eye); };
+
+    std::vector<size_t> order(points.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return points[a].x < points[b].x; });
+
+    const Vector3 firstStand(eye.x, plan.floor, eye.z);
+    const float halfRow = plan.spacing * static_cast<float>(takeCount - 1) * 0.5f;
+    nlohmann::json takes = nlohmann::json::array();
+    takes.push_back({{"name", "Take01"},
+                     {"components", nlohmann::json::array({{{"type", "TakeBehaviour"},
+                                                            {"nSide", "RIGHT"},
+                                                            {"nPose", "STAND"},
+                                                            {"Targets", nlohmann::json::array()}}})},
+                     {"children", nlohmann::json::array({Marker("Stand", "TakePositionBehaviour", firstStand),
+                                                         Marker("Camera", "TakeCameraBehaviour", cameraAt(firstStand))})}});
+    Vector3 previous = firstStand;
+    const size_t count = points.size();
+    for (int take = 0; take < takeCount; ++take) {
+        const size_t from = count * static_cast<size_t>(take) / static_cast<size_t>(takeCount);
+        const size_t to = count * static_cast<size_t>(take + 1) / static_cast<size_t>(takeCount);
+        nlohmann::json targets = nlohmann::json::array();
+        Vector3 centre(0.0f);
+        for (size_t i = from; i < to; ++i) {
+            targets.push_back({{"ref", Numbered("human", static_cast<int>(order[i]) + 1)}});
+            centre += points[order[i]];
+        }
+        if (to > from) centre /= static_cast<float>(to - from);
+        const Vector3 stand(eye.x - halfRow + plan.spacing * static_cast<float>(take), plan.floor, eye.z);
+        const Vector3 middle = (previous + stand) * 0.5f;
+        const Vector3 runCamera =
+            toPlayerFrame * (middle + Vector3(0.0f, eyeHeight + kRunCameraRise, -kRunCameraBehind) - eye);
+        takes.push_back(
+            {{"name", Numbered("Take", take + 2)},
+             {"components", nlohmann::json::array({{{"type", "TakeBehaviour"},
+                                                    {"nSide", stand.x < eye.x ? "LEFT" : "RIGHT"},
+                                                    {"nPose", "STAND"},
+                                                    {"Targets", std::move(targets)}}})},
+             {"children", nlohmann::json::array({Marker("Stand", "TakePositionBehaviour", stand,
+                                                        {0.0f, Facing(stand, centre).y, 0.0f}),
+                                                 Marker("RunCamera", "MoveCameraBehaviour", runCamera),
+                                                 Marker("Camera", "TakeCameraBehaviour", cameraAt(stand),
+                                                        Facing(cameraWorld(stand), centre + Vector3(0.0f, kChest, 0.0f)))})}});
+        previous = stand;
+    }
+
+    const float width = 2.0f * (halfRow + kWalkwayMargin);
+    objects.push_back({{"name", "Walkway"},
+                       {"transform",
+                        {{"position", Numbers({eye.x, plan.floor - 0.25f, eye.z})},
+                         {"scale", Numbers({width, 0.5f, kWalkwayDepth})}}},
+                       {"components", nlohmann::json::array({{{"type", "NavMeshSurface"}},
+                                                             {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
+                       {"children", nlohmann::json::array({Body("Surface", 0.0f)})}});
+    objects.push_back({{"template", kAvatar}, {"overrides", {{"transform", {{"position", Numbers(firstStand)}}}}}});
+    objects.push_back({{"name", "Takes"},
+                       {"components", nlohmann::json::array({{{"type", "TakeController"}}})},
+                       {"children", std::move(takes)}});
+}
+
 nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneName, int targets) {
     const std::uint64_t seed = SeedOf(sceneName);
     // Separate streams: a change to the props leaves the spawn points where they were.
@@ -339,6 +462,11 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     SeededRandom humanRandom(seed ^ 0x48554D414Eull);
 
     nlohmann::json objects = nlohmann::json::array();
+    // On a level of shooting positions the walkway alone is baked into the navigation
+    // mesh: baked together with the ground and the props as obstacles, the walkway
+    // fell out of the mesh and the avatar could not run.
+    const int takeCount = recipe.controller.empty() ? 0 : TakeCount(recipe, targets);
+    const bool groundNavigation = takeCount == 0;
 
     // The ground's top is at y = 0 and stops shots and falling bodies.
     objects.push_back(
@@ -349,7 +477,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
            {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}},
          {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}},
                                                {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
-         {"children", nlohmann::json::array({Body("Surface", -0.5f, "NavMeshSurface")})}});
+         {"children", nlohmann::json::array({Body("Surface", -0.5f, groundNavigation ? "NavMeshSurface" : nullptr)})}});
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
@@ -357,20 +485,21 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
             // A fixed object uses up the draws of one prop (a place and a size), so that
             // turning a group of one into a fixed object, or back, moves no other prop.
             propRandom.Skip(6);
-            props.push_back(PropObject(prop, *prop.position, prop.size));
+            props.push_back(PropObject(prop, *prop.position, prop.size, groundNavigation));
             continue;
         }
         for (int i = 0; i < prop.count; ++i) {
             const Vector3 position = propRandom.Range(prop.area.min, prop.area.max);
             const Vector3 scale = propRandom.Range(prop.minSize, prop.maxSize);
-            props.push_back(PropObject(prop, position, scale));
+            props.push_back(PropObject(prop, position, scale, groundNavigation));
         }
     }
     objects.push_back({{"name", "Props"}, {"children", std::move(props)}});
 
     nlohmann::json spawns = nlohmann::json::array();
     int number = 0;
-    for (const Vector3& point : SpawnPoints(recipe.spawnArea, targets, spawnRandom)) {
+    const std::vector<Vector3> points = SpawnPoints(recipe.spawnArea, targets, spawnRandom);
+    for (const Vector3& point : points) {
         nlohmann::json spawn = Placed(Numbered("Spawn", ++number), point);
         const bool boss = number == 1 && !recipe.boss.empty();
         if (!boss && recipe.humans.empty()) {
@@ -380,11 +509,13 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
         const std::string human = boss ? recipe.boss : recipe.humans[humanRandom.Below(recipe.humans.size())];
         const Vector3 facing = Facing(point, recipe.playerPosition);
         const std::string word = human.substr(human.find_last_of('/') + 1);
-        spawn["children"] = nlohmann::json::array(
-            {{{"template", human},
-              {"overrides",
-               {{"name", Numbered(word.c_str(), number)},
-                {"transform", {{"rotation", Numbers({0.0f, facing.y, 0.0f})}}}}}}});
+        nlohmann::json instance = {{"template", human},
+                                   {"overrides",
+                                    {{"name", Numbered(word.c_str(), number)},
+                                     {"transform", {{"rotation", Numbers({0.0f, facing.y, 0.0f})}}}}}};
+        // The shooting positions name their targets by these.
+        if (takeCount > 0) instance["id"] = Numbered("human", number);
+        spawn["children"] = nlohmann::json::array({std::move(instance)});
         spawns.push_back(std::move(spawn));
     }
     objects.push_back({{"name", "Spawns"}, {"children", std::move(spawns)}});
@@ -402,6 +533,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     if (stage) objects.push_back({{"template", kBalance}});
     for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
     if (!stage) return {{"objects", std::move(objects)}};
+    if (takeCount > 0) AddTakes(recipe, points, takeCount, objects);
 
     // The aim stays on the field: from a little before the spawn area to the far end
     // of the ground, up to the recipe's height. The player stands outside it, so the

@@ -15,6 +15,12 @@
 //                     stage it holds the camera rig with the play controller, whose
 //                     camera clears to the recipe's sky
 //   <templates>       one instance of each of the recipe's `templates`, in order
+//   "Walkway", "Avatar", "Takes"
+//                     on a stage whose recipe spreads its targets over shooting
+//                     positions (`takes`) and whose row has more targets than one
+//                     position takes: the walkable floor the avatar runs on, the
+//                     avatar, and the take controller with one position per take,
+//                     the first without targets (see the recipe's `takes`)
 //   "Boundary"        on a stage, the volume the aim must stay on: the field beyond
 //                     the player up to a height
 //   "Stage"           the stage controller named by the recipe (none for the camp),
@@ -78,6 +84,19 @@ public:
     static constexpr int maximumTargets = 100;   // in one entry of `targets`
     static constexpr int maximumProps = 1000;    // over all entries of `props`
 
+    // How a stage row's targets are spread over shooting positions: `targetsPerTake`
+    // targets to a position, at most `maxTakes` positions after the first (which has
+    // none), standing `spacing` metres apart across the view on a floor at `floor`
+    // metres (the player's eye height above it). A row of no more targets than one
+    // position takes is played from the player's position alone.
+    struct Takes {
+        int targetsPerTake = 3;
+        int maxTakes = 3;
+        float spacing = 6.0f;
+        float floor = 0.0f;
+        static void Describe(RecordFields<Takes>& fields);
+    };
+
     std::string name;
     // The component type of the "Stage" object; "" for none.
     std::string controller;
@@ -105,6 +124,7 @@ public:
     Vector2 zoom{18.0f, 60.0f};
     Vector2 pitchLimits{330.0f, 30.0f};
     float boundaryHeight = 30.0f;   // how high above the ground the aim may go
+    std::optional<Takes> takes;     // none: every level of the recipe has one position
 
     [[nodiscard]] std::string GetName() const override { return name; }
     static void Describe(RecordFields<StageRecipe>& fields);

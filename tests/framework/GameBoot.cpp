@@ -46,9 +46,15 @@ bool BootUntilMainUI(TestEngine& game, int maxFrames) {
 
 bool LoadStageWithTargets(TestEngine& game, int targets) {
     Stage::Initialize();
+    // The fewest targets that are enough, so that a small count gets a level played from
+    // one position (the rows with more targets than one position takes have several).
     std::string scene;
+    int fewest = 0;
     for (const auto& [number, count] : StageBase::StageTargets0)
-        if (count >= targets && scene.empty()) scene = StageBase::StageSet0[static_cast<size_t>(number - 1)];
+        if (count >= targets && (scene.empty() || count < fewest)) {
+            scene = StageBase::StageSet0[static_cast<size_t>(number - 1)];
+            fewest = count;
+        }
     if (scene.empty()) return false;
     SceneManager::LoadSceneAsync(scene, LoadSceneMode::Additive);
     game.RunFrames(2);

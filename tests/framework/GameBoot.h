@@ -13,8 +13,9 @@ bool RunUntilStarted(TestEngine& game, int maxFrames = 60);
 // start, and steps until the main UI canvas exists; false after maxFrames.
 bool BootUntilMainUI(TestEngine& game, int maxFrames = 30);
 
-// Loads the first stage scene of level set 0 with at least `targets` targets beside the
-// open scenes and runs its first frames; false when no such stage or controller exists.
+// Loads the first stage scene of level set 0 with the fewest targets that are at least
+// `targets` beside the open scenes and runs its first frames; false when no such stage
+// or controller exists.
 bool LoadStageWithTargets(TestEngine& game, int targets);
 
 // Steps until no scene change runs and a level scene is loaded; false after maxFrames.

@@ -33,6 +33,7 @@
 #include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/TakeController.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/powerups/BombardBehaviour.h"
 #include "stage/powerups/BombardTargetingCamera.h"
@@ -310,9 +311,23 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         // The controls come back a moment after each shot. A scope left up by a quick
         // tap is aimed and fired with the next press.
         if (!UserInterface::active || now - movedAt < 0.3) return;
+        // While the avatar runs to the next shooting position there is nothing to do.
+        if (TakeController::IsTakeAction()) return;
         given.clear();
         aimed = ChooseTarget();
-        if (!aimed) return;
+        if (!aimed) {
+            // This position is cleared: a press and release on the field moves on.
+            const TakeController* takes = TakeController::Get();
+            if (!takes || (takes->Current() && !TakeController::IsTakeComplete())) return;
+            finger = CentreRay::Point();
+            input.TouchDown(0, finger);
+            fingerDown = true;
+            movingOn = true;
+            pressedAt = movedAt = now;
+            phase = Phase::Aiming;
+            return;
+        }
+        movingOn = false;
         target = aimed;
         // In the variant where the press itself does not turn the view, the finger
         // drags the crosshair onto the target: it goes down on the far side of the
@@ -338,6 +353,14 @@ void ScriptedPlayer::Aim(StageBehaviour&) {
         fingerDown = false;
         movedAt = now;
     };
+    // The press that moves on is lifted once the scope is up (the snipe screen is away).
+    if (movingOn) {
+        if ((held >= kMinimumHold && HUD::IsScope()) || held > 2.0) {
+            movingOn = false;
+            lift();
+        }
+        return;
+    }
     // A press the game did not take (the controls were away) is lifted and made again.
     if (held > 0.6 && !HUD::IsScope()) return lift();
     // Fired only once the view has come to rest on a target: it eases after each drag.

@@ -7,10 +7,12 @@
 // continue button, in the camp the exit button, on the failure view the skip (or the
 // revive). Where the items bar offers an item it holds, it uses it, each kind in
 // turn (radar, minigun, air strike); it waits out the minigun and drags the air
-// strike's mark onto the live targets before confirming it. Between levels it takes
-// the free rewards it is offered (the offline gold, the calendar's day, the roulette's
-// free spin) and closes those views; it watches their videos instead only when told
-// to (WatchAds). It counts the levels it has played and traces how each ended:
+// strike's mark onto the live targets before confirming it. On a level with shooting
+// positions it waits while the avatar runs, and once a position is cleared presses and
+// releases on the field to move on. Between levels it takes the free rewards it is
+// offered (the offline gold, the calendar's day, the roulette's free spin) and closes
+// those views; it watches their videos instead only when told to (WatchAds). It counts
+// the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
@@ -124,6 +126,7 @@ private:
     int stageNumber = 0;
     int goldAtStart = 0;
     bool fingerDown = false;
+    bool movingOn = false;            // the press is the one that moves to the next position
     Vector2 finger{0.0f};
     std::vector<Ref<TargetBehaviour>> given;   // targets given up during this press
     float closest = 0.0f;             // the crosshair's nearest approach to the target, pixels

@@ -6,6 +6,7 @@
 //   DIR/bullet.png  the bullet camera flying to the stage's last target
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
+//   DIR/takes.png   the third stage, the avatar running to its second shooting position
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
@@ -28,6 +29,7 @@
 #include "stage/targets/TargetBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
+#include "stage/level/TakeController.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 
 #include <GL/gl.h>
@@ -148,6 +150,12 @@ int main(int argc, char** argv) {
         {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
         {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
         {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
+        {"takes.png",
+         [] {
+             return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::IsTakeAction() &&
+                    TakeController::Get()->nIndex == 2;
+         },
+         0.6, false},
     };
     size_t next = 0;
     double since = -1.0;

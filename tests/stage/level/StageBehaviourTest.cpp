@@ -54,7 +54,7 @@ constexpr const char* kFirstStage = "Stage01_Tutorial";
 std::string AStageWithSeveralTargets() {
     Stage::Initialize();
     for (const auto& [number, targets] : StageBase::StageTargets0)
-        if (targets >= 3) return StageBase::StageSet0[static_cast<size_t>(number - 1)];
+        if (targets == 3) return StageBase::StageSet0[static_cast<size_t>(number - 1)];   // one position takes three
     return {};
 }
 

@@ -2,7 +2,9 @@
 
 #include "framework/services/ABTest.h"
 #include "meta/economy/ItemBehaviour.h"
+#include "stage/aim/GameCamera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/TakeController.h"
 #include "stage/targets/HideAndSeekBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/PatternBehaviour.h"
@@ -24,8 +26,20 @@ void ItemsLevelTest::TearDown() {
 
 void ItemsLevelTest::EnterLevel() {
     ASSERT_TRUE(BootUntilMainUI(*game));
-    ASSERT_TRUE(LoadStageWithTargets(*game, 4));
+    // Five humans: the blast table kills three and keeps a spare.
+    ASSERT_TRUE(LoadStageWithTargets(*game, 5));
     game->RunSeconds(1.1f);   // touches wait for the stage's first second
+    // A level of five targets is played from two shooting positions after the empty
+    // first one: the avatar runs to the second, and the humans of the later position
+    // join those in view, so that every human of the level is there to be hit.
+    if (TakeController::Get()) {
+        ASSERT_NE(TakeController::Next(true), nullptr);
+        ASSERT_TRUE(game->RunUntil([] { return !TakeController::IsTakeAction() && !GameCamera::This->IsAction(false); }, 900))
+            << "the avatar arrives and the camera comes to rest";
+        for (const Ref<HumanBehaviour>& each : HumanBehaviour::Humans)
+            if (HumanBehaviour* human = each.Get()) human->gameObject().SetActive(true);
+        game->RunFrames(2);
+    }
     ABTest::Items = true;
     // The soldiers stand where a test puts them: no fight takes them into cover.
     for (const Ref<HumanBehaviour>& each : HumanBehaviour::Humans) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "stage/hud/DamageCircleController.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/TakeController.h"
 #include "stage/player/PlayerBehaviour.h"
 #include "stage/targets/EnemyBulletBehaviour.h"
 #include "stage/targets/HumanBehaviour.h"
@@ -27,15 +28,17 @@ namespace {
 
 class EnemyFireInLevelTest : public InLevelTest {
 protected:
-    // Into level 3, whose five targets include soldiers with timed patterns.
+    // Into level 4, played from one position, whose three targets include soldiers with
+    // timed patterns (level 3's are spread over shooting positions).
     void ToSoldierLevel() {
-        for (int level = 2; level <= 3; ++level) {
+        for (int level = 2; level <= 4; ++level) {
             ApplicationBehaviourBase::GetGame()->NextStage(false);
             ASSERT_TRUE(RunUntilInLevel(*game));
+            // From the third stage on the day's calendar reward opens first: a player closes it.
+            if (WeeklyReward::Is()) WeeklyReward::OFF();
         }
-        ASSERT_EQ(GameBehaviour::GetStageNumber(false), 3);
-        // The third stage opens the day's calendar reward first: a player closes it.
-        if (WeeklyReward::Is()) WeeklyReward::OFF();
+        ASSERT_EQ(GameBehaviour::GetStageNumber(false), 4);
+        ASSERT_EQ(TakeController::Get(), nullptr) << "one position";
         game->RunFrames(2);
         int soldiers = 0;
         for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)

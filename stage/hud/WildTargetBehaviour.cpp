@@ -42,7 +42,7 @@ void WildTargetBehaviour::SetTargets(int value) {
     Situation situation;
     situation.live = value;
     situation.humansAlive = HumanBehaviour::GetLifes();
-    situation.bossPosition = false;  // MERGE: take->IsBoss()
+    situation.bossPosition = take->IsBoss();
     situation.bossCleared = stage && stage->IsBossClear();
     situation.mayShow = takes->nIndex > 0 && !ViewRewardLegacy::Is();
     Draw(situation);

@@ -27,18 +27,22 @@ TEST_F(SimpleMoverTest, WithoutARandomExtraItLoopsEveryMoveTimeStepsAlongItsOwnA
     game->RunFrames(1);   // the first frame begins it and takes one step
     const float step = Time::deltaTime;
     ASSERT_GT(step, 0.0f);
-    const int loopFrames = static_cast<int>(0.5f / step);   // frames whose time stays within the loop
-
-    int frames = 1;
-    while (mover.curTime + step <= 0.5f + 1e-6f) {
-        game->RunFrames(1);
-        ++frames;
-    }
-    EXPECT_NEAR(frames, loopFrames, 1);
-    EXPECT_LT(glm::distance(car.transform().position(), Vector3(5.0f + 0.1f * static_cast<float>(frames), 0.0f, 2.0f)), 1e-3f)
+    game->RunFrames(14);
+    EXPECT_LT(glm::distance(car.transform().position(), Vector3(6.5f, 0.0f, 2.0f)), 1e-3f)
         << "a distance per frame along its own forward axis";
     EXPECT_NEAR(car.transform().localScale.get().x, 1.0f + 2.0f * mover.curTime / 0.5f, 1e-3f);
-    game->RunFrames(1);
+
+    // The frame whose time passes the loop's length puts it back at the start.
+    int frames = 15;
+    float last = mover.curTime;
+    while (frames < 200) {
+        game->RunFrames(1);
+        ++frames;
+        if (mover.curTime < last) break;
+        last = mover.curTime;
+    }
+    EXPECT_GE(static_cast<float>(frames) * step, 0.5f - 1e-4f);
+    EXPECT_LE(static_cast<float>(frames - 1) * step, 0.5f + 1e-4f) << "not a frame later";
     EXPECT_LT(glm::distance(car.transform().position(), Vector3(5.0f, 0.0f, 2.0f)), 1e-4f) << "back at the start";
     EXPECT_FLOAT_EQ(mover.curTime, 0.0f);
 }

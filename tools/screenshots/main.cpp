@@ -29,6 +29,7 @@
 #include "stage/aim/BulletCamera.h"
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
+#include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/hud/PreviewBehaviour.h"
@@ -164,14 +165,23 @@ int main(int argc, char** argv) {
          0.6, false, {}},
         // After the takes, straight into a challenge: the poster first, then play.
         {"poster.png",
-         [] { return CGame::IsChellange() && !SceneChanger::Current() && WantedBehaviour::Is() && WantedBehaviour::This->gameObject().activeInHierarchy(); },
+         [] {
+             return CGame::IsChellange() && !SceneChanger::Current() && WantedBehaviour::Is() &&
+                    WantedBehaviour::This->gameObject().activeInHierarchy();
+         },
          0.8, true, [] { ApplicationBehaviour::This->Game->ChallengeLoad(0); }},
         {"preview.png",
          [] {
              const PreviewBehaviour* preview = PreviewBehaviour::This.Get();
              return CGame::IsChellange() && !WantedBehaviour::Is() && preview && preview->gameObject().activeInHierarchy();
          },
-         0.6, true, {}},
+         0.6, true,
+         // The challenge scenes start no round of their own yet, so the boss's preview
+         // copy is made here, as a scene's round step would.
+         [] {
+             for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)
+                 if (human && human->IsBoss()) human->PreviewDuplication();
+         }},
     };
     size_t next = 0;
     size_t begun = 0;   // moments whose begin step has run

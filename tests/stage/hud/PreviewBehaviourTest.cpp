@@ -4,11 +4,14 @@
 #include "stage/hud/PreviewBehaviour.h"
 
 #include "framework/tweens/TranslateBehaviour.h"
+#include "platform/content/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/Camera.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/LAYER.h"
 #include "tests/framework/GameBoot.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,20 @@ TEST_F(PreviewBehaviourTest, TheImageShowsAHandedRenderAndKeepsItsColourAsTheBac
     EXPECT_EQ(image->texture.Get(), render);
     widget->Set(nullptr);
     EXPECT_EQ(image->texture.Get(), render) << "a null render changes nothing";
+}
+
+// The preview copy stands where its human does: only the preview camera may see it.
+TEST_F(PreviewBehaviourTest, TheStagesCamerasLeaveThePreviewLayerToThePreviewCamera) {
+    ASSERT_TRUE(LoadStageWithTargets(*game, 1));
+    const int preview = LAYER::Bit(LAYER::PREVIEW);
+    for (Camera* camera : Camera::allCameras()) {
+        SCOPED_TRACE(camera->gameObject().name);
+        if (camera->targetTexture) continue;
+        EXPECT_EQ(camera->cullingMask & preview, 0);
+    }
+    const GameObject* bullet = Resources::Load<GameObject>("Bullet");
+    ASSERT_NE(bullet, nullptr);
+    for (const Camera* camera : bullet->GetComponentsInChildren<Camera>(true)) EXPECT_EQ(camera->cullingMask & preview, 0);
 }
 
 }  // namespace

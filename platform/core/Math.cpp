@@ -56,4 +56,20 @@ Vector3 ToEuler(Quaternion q) {
             Mathf::Repeat360(z * Mathf::Rad2Deg)};
 }
 
+Quaternion FromTo(Vector3 from, Vector3 to) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths <= 0.0f) return Identity();
+    const Vector3 a = from / glm::length(from);
+    const Vector3 b = to / glm::length(to);
+    const float cosine = glm::dot(a, b);
+    if (cosine < -0.99999f) {
+        // Opposite directions: half a turn about any axis square to them.
+        Vector3 axis = glm::cross(Vector3(1, 0, 0), a);
+        if (glm::length(axis) < 1e-4f) axis = glm::cross(Vector3(0, 1, 0), a);
+        return glm::angleAxis(Mathf::PI, glm::normalize(axis));
+    }
+    const Vector3 axis = glm::cross(a, b);
+    return glm::normalize(Quaternion(1.0f + cosine, axis.x, axis.y, axis.z));
+}
+
 }  // namespace Rotation

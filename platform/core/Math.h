@@ -33,4 +33,7 @@ Quaternion Identity();
 Quaternion Euler(Vector3 degrees);
 // Euler angles in degrees read back from a rotation, each in [0, 360).
 Vector3 ToEuler(Quaternion rotation);
+// The shortest rotation that turns the direction `from` into `to`; the identity when
+// either is the zero vector.
+Quaternion FromTo(Vector3 from, Vector3 to);
 }  // namespace Rotation

@@ -47,6 +47,7 @@
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
 #include "stage/aim/HintController.h"
+#include "stage/aim/ShootAlert.h"
 #include "stage/aim/ScopeFloating.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/hud/PreviewBehaviour.h"
@@ -688,6 +689,7 @@ void PlayerController::funcHitAlert(Var wParam, Var) {
     if (!target) return;
     static constexpr std::array<const char*, 5> kPraise = {"Great!", "Awsome!", "Nice!", "Cool!", "Perfect!"};
     HUD::Alert(kPraise[static_cast<size_t>(LibraryBase::Random(0, static_cast<int>(kPraise.size()) - 1))]);
+    if (ShootAlert* alert = HUD::Alert()) alert->Set(target->GetPosition());
     if (HUD* hud = HUD::This.Get()) MessageQueue::ON(Callback(hud, &HUD::funcAlert), Var::Box(false), {}, 1.0f);
 }
 

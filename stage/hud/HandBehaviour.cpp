@@ -5,4 +5,4 @@
 
 void HandBehaviour::Release() { Object::Destroy(&gameObject()); }
 
-REGISTER_COMPONENT(HandBehaviour, Behaviour);
+REGISTER_COMPONENT(HandBehaviour, RectTransformBehaviour);

@@ -1,11 +1,12 @@
 #pragma once
-// The tutorial hand pointer shown over the screen.
+// The tutorial hand pointer shown over the screen; the latest one is published.
 
+#include "framework/components/RectTransformBehaviour.h"
 #include "framework/components/SceneInstance.h"
-#include "platform/scene/Behaviour.h"
 
-class HandBehaviour : public Published<HandBehaviour, Behaviour> {
+class HandBehaviour : public Published<HandBehaviour, RectTransformBehaviour> {
 public:
+    [[nodiscard]] static HandBehaviour* Get() { return This.Get(); }
     // Removes the pointer (destroys its object).
     void Release();
 };

@@ -1,13 +1,7 @@
 #pragma once
-// On a target's preview copy: at its first frame it waits for the end of three
-// frames, so the preview camera has drawn the copy before anything else happens.
+// Marks a target's preview copy: the object the preview camera looks at. It has no
+// behaviour of its own.
 
 #include "platform/scene/Behaviour.h"
 
-class PreviewCamera : public Behaviour {
-protected:
-    void OnBegin() override;
-
-private:
-    Routine Wait();
-};
+class PreviewCamera : public Behaviour {};

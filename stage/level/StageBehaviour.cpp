@@ -243,9 +243,9 @@ void StageBehaviour::OnBegin() {
         HUD::SnipeScreenReset();
         HUD::SnipeScreen(false);
     }
-    if (HUD::WildTarget()) {
-        WildTargetBehaviour::Inactive();
-        WildTargetBehaviour::Reset();
+    if (WildTargetBehaviour* wild = HUD::WildTarget()) {
+        wild->Inactive();
+        wild->Reset();
     }
     // The targets count here only once they have joined the registry at their first
     // frame: a stage scene lists its controller after its targets (the generated

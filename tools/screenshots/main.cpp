@@ -10,9 +10,12 @@
 //   DIR/takes.png   the third stage, the avatar running to its second shooting position
 //   DIR/take.png    the same stage once the avatar is there, the camera on its targets
 //   DIR/pickup.png  the pickup view offering the first rifle whose progress fills
+//   DIR/poster.png  a challenge (the boss level) opening with the wanted poster
+//   DIR/preview.png the same challenge in play, the target preview in its place
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
+#include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
@@ -32,8 +35,11 @@
 #include "stage/aim/BulletCamera.h"
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
+#include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
+#include "stage/hud/PreviewBehaviour.h"
+#include "stage/hud/WantedBehaviour.h"
 #include "stage/level/StageBehaviour.h"
 #include "stage/level/TakeController.h"
 #include "tools/autoplay/ScriptedPlayer.h"
@@ -152,34 +158,55 @@ int main(int argc, char** argv) {
         std::function<bool()> shows;   // the moment is on screen
         double holdSeconds;            // for this long before the shot
         bool holdsPlayer;              // the player waits while it is taken
+        std::function<void()> begin;   // run once when the moment is the next one awaited
     };
     const auto onSecondStage = [] {
         const StageBehaviour* stage = StageBehaviour::Get();
         return stage && GameBehaviour::GetStageNumber(false) == 2 && !SceneChanger::Current();
     };
     const Moment moments[] = {
-        {"stage.png", [&] { return onSecondStage() && StageBehaviour::Get()->Since() >= 1.0f; }, 0.0, true},
-        {"scope.png", [&] { return onSecondStage() && InterfaceEventListener::IsScope() && CrosshairOnTarget(); }, 0.1, false},
-        {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
-        {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
-        {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
-        {"camp-built.png", [] { return CampBehaviour::Is() && AnyBuilt(); }, 1.0, true},
+        {"stage.png", [&] { return onSecondStage() && StageBehaviour::Get()->Since() >= 1.0f; }, 0.0, true, {}},
+        {"scope.png", [&] { return onSecondStage() && InterfaceEventListener::IsScope() && CrosshairOnTarget(); }, 0.1, false, {}},
+        {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false, {}},
+        {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true, {}},
+        {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true, {}},
+        {"camp-built.png", [] { return CampBehaviour::Is() && AnyBuilt(); }, 1.0, true, {}},
         {"takes.png",
          [] {
              return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::IsTakeAction() &&
                     TakeController::Get()->nIndex == 2;
          },
-         0.6, false},
+         0.6, false, {}},
         {"take.png",
          [] {
              return StageBehaviour::Get() && GameBehaviour::GetStageNumber(false) == 3 && TakeController::Get() &&
                     TakeController::Get()->nIndex == 2 && !TakeController::IsTakeAction() && GameCamera::This &&
                     !GameCamera::This->IsAction(false);
          },
-         0.3, true},
-        {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true},
+         0.3, true, {}},
+        {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true, {}},
+        // After the pickup, straight into a challenge: the poster first, then play.
+        {"poster.png",
+         [] {
+             return CGame::IsChellange() && !SceneChanger::Current() && WantedBehaviour::Is() &&
+                    WantedBehaviour::This->gameObject().activeInHierarchy();
+         },
+         0.8, true, [] { ApplicationBehaviour::This->Game->ChallengeLoad(0); }},
+        {"preview.png",
+         [] {
+             const PreviewBehaviour* preview = PreviewBehaviour::This.Get();
+             return CGame::IsChellange() && !WantedBehaviour::Is() && preview && preview->gameObject().activeInHierarchy();
+         },
+         0.6, true,
+         // The challenge scenes start no round of their own yet, so the boss's preview
+         // copy is made here, as a scene's round step would.
+         [] {
+             for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)
+                 if (human && human->IsBoss()) human->PreviewDuplication();
+         }},
     };
     size_t next = 0;
+    size_t begun = 0;   // moments whose begin step has run
     double since = -1.0;
     std::vector<double> stageFrames;
     using Clock = std::chrono::steady_clock;
@@ -189,6 +216,10 @@ int main(int argc, char** argv) {
             break;
         }
         const Moment& moment = moments[next];
+        if (begun <= next) {
+            begun = next + 1;
+            if (moment.begin) moment.begin();
+        }
         const bool shows = moment.shows();
         if (!shows) since = -1.0;
         else if (since < 0.0) since = Time::unscaledTimeAsDouble;

@@ -62,6 +62,8 @@ TEST_P(HintHoldTest, TheIdleTimeStandsStill) {
 INSTANTIATE_TEST_SUITE_P(Holds, HintHoldTest,
                          testing::Values(HoldRow{"scope", [] { HUD::Scope(true); }},
                                          HoldRow{"menu", [] { HUD::Main(true); }},
+                                         HoldRow{"hint button up", [] { HUD::Hint(true); }},
+                                         HoldRow{"shoot cancel button up", [] { HUD::PlayView(true); HUD::ShootCancel(true); }},
                                          HoldRow{"nobody alive",
                                                  [] {
                                                      for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)

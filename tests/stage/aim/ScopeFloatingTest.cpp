@@ -49,6 +49,20 @@ TEST_F(ScopeFloatingTest, TheKickPeaksAtATwelfthOfASecondAndEndsExactlyWhereItSt
     EXPECT_LT(camera.transform().localEulerAngles().x, 360.0f);
 }
 
+TEST_F(ScopeFloatingTest, ADelayedKickHoldsThePoseUntilItsDelayHasRun) {
+    GameObject& camera = GameObject::Create("Camera");
+    const Quaternion before = camera.transform().localRotation;
+    camera.AddComponent<ScopeFloating>().delay = 0.2f;
+    game->RunFrames(1);
+    game->RunSeconds(0.15f);
+    EXPECT_EQ(static_cast<Quaternion>(camera.transform().localRotation), before) << "still waiting";
+    game->RunSeconds(0.05f + 1.0f / 12.0f);
+    EXPECT_NEAR(Apart(before, camera.transform().localRotation), 1.0f, 0.05f) << "the kick's peak, a twelfth after the wait";
+    game->RunSeconds(0.5f);
+    EXPECT_EQ(camera.GetComponent<ScopeFloating>(), nullptr);
+    EXPECT_EQ(static_cast<Quaternion>(camera.transform().localRotation), before);
+}
+
 TEST_F(ScopeFloatingTest, TheKickLooksUp) {
     GameObject& camera = GameObject::Create("Camera");
     camera.AddComponent<ScopeFloating>();

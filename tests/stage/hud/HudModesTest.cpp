@@ -79,8 +79,9 @@ TEST_F(HudModesTest, TheSetUpShowsThePanelsOfTheLevelsKind) {
         EXPECT_EQ(Shown(&HUD::m_stage_progress), row.progress);
         EXPECT_EQ(Shown(&HUD::m_minigame), row.minigame);
         EXPECT_EQ(HUD::Preview()->gameObject().activeSelf(), row.preview);
-        // The first-tap prompt; the wild variant hides the snipe screen.
-        EXPECT_TRUE(Shown(&HUD::m_tap_to_play));
+        // The first-tap prompt, which the boss level's poster takes away; the wild
+        // variant hides the snipe screen.
+        EXPECT_EQ(Shown(&HUD::m_tap_to_play), std::string(row.name) != "challenge");
         EXPECT_EQ(Shown(&HUD::m_snife_screen), !row.wild);
         EXPECT_EQ(GameBehaviour::nMode, std::string(row.name) == "challenge" ? MODE::CHALLENGE : MODE::NOTHING);
     }

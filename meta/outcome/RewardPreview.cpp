@@ -1,11 +1,17 @@
 #include "meta/outcome/RewardPreview.h"
 
+#include "framework/data/LibraryBase.h"
+#include "framework/tweens/TranslateBehaviour.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/RunReset.h"
 #include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -23,10 +29,12 @@ void RewardPreview::OnCreated() {
     m_image = GetComponent<::Image>();
     m_rawimage = GetComponent<::RawImage>();
     m_text = GetComponentInChildren<Text>(true);
+    m_tranlate = GetComponentInChildren<TranslateBehaviour>(true);
 }
 
 void RewardPreview::OnDestroyed() {
     if (This.Raw() == this) This.Reset();
+    if (GameObject* resource = m_resource.Get()) LibraryBase::Destroy(resource);
     RectTransformBehaviour::OnDestroyed();
 }
 
@@ -38,6 +46,46 @@ Image* RewardPreview::Image() {
 RawImage* RewardPreview::RawImage() {
     if (!created) OnCreated();
     return m_rawimage.Get();
+}
+
+namespace {
+
+Sprite* SnapshotSprite(RenderTexture& texture) {
+    Texture2D* snapshot = LibraryBase::ToTexture2D(&texture);
+    if (!snapshot) return nullptr;
+    return Sprite::Create(Ref<Texture>(snapshot),
+                          Rect{0.0f, 0.0f, static_cast<float>(snapshot->width()), static_cast<float>(snapshot->height())},
+                          Vector2(0.0f));
+}
+
+}  // namespace
+
+void RewardPreview::Set(Camera* camera) {
+    if (camera) Set(camera->targetTexture.Get());
+}
+
+void RewardPreview::Set(RenderTexture* renderTexture) {
+    if (!renderTexture) return;
+    Sprite* sprite = nullptr;
+    if (::Image* image = Image()) {
+        sprite = SnapshotSprite(*renderTexture);
+        image->sprite = Ref<Sprite>(sprite);
+        image->SetNativeSize();
+    } else if (::RawImage* raw = RawImage()) {
+        raw->texture = Ref<Texture>(renderTexture);
+        if (RectTransform* rect = RectTransform::Of(&transform()))
+            rect->sizeDelta = Vector2(static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height()));
+    }
+    if (::Image* fill = m_fillAmount.Get()) fill->sprite = Ref<Sprite>(sprite ? sprite : SnapshotSprite(*renderTexture));
+}
+
+void RewardPreview::Set(GameObject* resource) {
+    if (resource) m_resource = resource;
+}
+
+void RewardPreview::Slide(Vector2 position, float transit) {
+    if (!created) OnCreated();
+    if (TranslateBehaviour* move = m_tranlate.Get()) move->ON(Vector3(position, 0.0f), transit);
 }
 
 bool RewardPreview::IsComplete() { return This && This->fValue >= 1.0f; }

@@ -2,13 +2,18 @@
 // A picture with a progress fill and its percentage: the next rifle of the reward
 // view. Progress 0..1 maps onto 0.25..0.85 of the fill image; each Set shows the
 // progress 0.2 lower at once and eases up to it (the first time after a wait), with
-// the "%" text counting along. A value of 1 or more is a full bar.
+// the "%" text counting along. A value of 1 or more is a full bar. It can also show a
+// render texture (a model's own camera) and own that model, and slide as a page.
 
 #include "framework/components/RectTransformBehaviour.h"
 
+class Camera;
+class GameObject;
 class Image;
 class RawImage;
+class RenderTexture;
 class Text;
+class TranslateBehaviour;
 
 class RewardPreview : public RectTransformBehaviour {
 public:
@@ -26,13 +31,28 @@ public:
     float fPow = 2.0f;            // power of the easing curve
     float fValue = 0.0f;          // the progress shown
     float delay = 1.5f;           // wait before the first animation only
+    Ref<TranslateBehaviour> m_tranlate;   // the first move tween among the children, for sliding
+    Ref<GameObject> m_resource;   // a model the picture owns: destroyed with it
+    int nSlide = 0;               // page position of a sliding picture (the shop's)
 
     void OnCreated() override;
     // Shows a progress value and starts its animation.
     void Set(float value);
     // Whether the last picture shows a full bar.
     [[nodiscard]] static bool IsComplete();
+    // Shows the camera's target texture; nothing for a null camera.
+    void Set(Camera* camera);
+    // Shows a render texture: as a snapshot sprite on the image when there is one,
+    // else on the raw image itself, each at the texture's size; the fill takes the
+    // same picture. Nothing for null.
+    void Set(RenderTexture* renderTexture);
+    // Keeps the model to destroy it with the picture; null is ignored.
+    void Set(GameObject* resource);
+    // Moves to the anchored position over `transit` seconds with the move tween.
+    void Slide(Vector2 position, float transit = 1.0f);
     [[nodiscard]] float Value() const { return fValue; }
+    [[nodiscard]] TranslateBehaviour* Translate() const { return m_tranlate.Get(); }
+    [[nodiscard]] GameObject* Resource() const { return m_resource.Get(); }
     ::Image* Image();
     ::RawImage* RawImage();
     // The fill's share of the image at a progress value.

@@ -3,4 +3,8 @@
 
 #include "stage/level/StageBehaviour.h"
 
-class TournamentBehaviour : public StageBehaviour {};
+class TournamentBehaviour : public StageBehaviour {
+public:
+    // A skin was chosen in the shop: the player's contestant is dressed in it.
+    void OnCharacterChange() {}
+};

@@ -19,6 +19,10 @@ public:
     void OnScope() {}
     // Takes or leaves cover.
     void Hiding(bool option, bool force, bool immediately) { (void)option, (void)force, (void)immediately; }
+    // Dresses the avatar from the stored character and rifle.
+    void OnChange() {}
+    // Swaps every held weapon model for the stored rifle's.
+    void OnChangeWeapon() {}
     // Message callbacks: hide the renderers; deactivate the avatar.
     void funcHide(Var wParam, Var lParam);
     void funcInactive(Var wParam, Var lParam);

@@ -79,6 +79,9 @@ protected:
     }
     // Opens the view for the running level with 2 head shots (plain gold 60).
     ViewReward2Step* Open() {
+        // As in play, the stage's first frames (the next rifle's picture is rendered
+        // one frame after the stage starts) are over before a level can end.
+        game->RunFrames(2);
         StageBehaviour* stage = StageBehaviour::Get();
         stage->nHeadShot = 2;
         stage->isBoss = false;

@@ -7,6 +7,7 @@
 #include "meta/economy/Gold.h"
 #include "meta/outcome/RewardPreview.h"
 #include "meta/shop/Module.Shop.h"
+#include "platform/content/Resources.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -317,6 +318,24 @@ TEST_F(ViewShopTest, TheBackKeyClosesTheShopWhileTheUnlockButtonShows) {
     game->input.KeyUp(KeyCode::Escape);
     game->RunFrames(3);
     EXPECT_FALSE(ViewShop::Is());
+}
+
+TEST_F(ViewShopTest, EveryCatalogueWeaponHasAModelWithAPreviewCameraAndTheAvatarADefaultRifle) {
+    for (const std::shared_ptr<tagAsset>& weapon : Catalogue().Assets) {
+        SCOPED_TRACE(weapon->id);
+        if (weapon->id == "Minigun") continue;   // the rig's own minigun; the shop shows no model for it
+        const GameObject* model = Resources::Load<GameObject>(CAssets::GetPath(weapon));
+        ASSERT_NE(model, nullptr);
+        const std::vector<Camera*> cameras = model->GetComponentsInChildren<Camera>(true);
+        ASSERT_EQ(cameras.size(), 1u) << "one camera, the model's own (a mounted scope brings none)";
+        EXPECT_TRUE(cameras.front()->targetTexture);
+        if (weapon->type != ASSET_TYPE::SCOPE) {
+            EXPECT_NE(Resources::Load<GameObject>("Weapons/rifles/" + weapon->id), nullptr);
+        }
+    }
+    const GameObject* fallback = Resources::Load<GameObject>("Weapons/rifles/Default");
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_NE(fallback->GetComponentInChildren<WeaponBehaviour>(true), nullptr);
 }
 
 }  // namespace

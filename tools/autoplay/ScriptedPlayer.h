@@ -10,7 +10,12 @@
 // strike's mark onto the live targets before confirming it. Between levels it takes
 // the free rewards it is offered (the offline gold, the calendar's day, the roulette's
 // free spin) and closes those views; it watches their videos instead only when told
-// to (WatchAds). It counts the levels it has played and traces how each ended:
+// to (WatchAds). Asked to (VisitShops), it opens the shop once a level where the HUD
+// offers it: it unlocks the weapon on show for its video when it may and watches
+// videos, else pages on once, then equips the next skin and closes the shop:
+//   trace: shop-unlock <weapon id>
+//   trace: shop-equip <skin>
+// It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
@@ -48,6 +53,8 @@ public:
     void WatchAds(bool option) { watchAds = option; }
     // Goes into the challenge run whenever the HUD offers its button, and plays its levels.
     void TakeChallenges(bool option) { takeChallenges = option; }
+    // Opens the shop once a level where the HUD offers it, and equips something there.
+    void VisitShops(bool option) { visitShops = option; }
 
     [[nodiscard]] int Cleared() const { return cleared; }
     [[nodiscard]] int Failed() const { return failed; }
@@ -88,6 +95,8 @@ private:
     bool OnChallengeButton();
     void OnChallengeView();
     void OnFailed();
+    // The shop: one step of a visit at a time.
+    void OnShop();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();
@@ -142,5 +151,8 @@ private:
     bool strikeAimed = false;         // the air strike's mark lies on the targets
     bool watchAds = false;
     bool takeChallenges = false;
+    bool visitShops = false;
+    int shopStage = 0;                // the stage whose shop was visited
+    int shopStep = 0;                 // how far the visit has come
     Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
 };

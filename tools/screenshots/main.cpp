@@ -6,12 +6,14 @@
 //   DIR/bullet.png  the bullet camera flying to the stage's last target
 //   DIR/reward.png  the reward view after the stage is cleared
 //   DIR/camp.png    the camp visited after the second stage
+//   DIR/shop.png    the shop opened on the third stage, a rifle's live model on show
 // Each shot is written once its moment comes; the run ends after the last one, or
 // with 1 when a moment does not come within a few minutes of game time.
 // It also reports the mean and worst frame time (drawing included) on the stages.
 #include "framework/app/GameBehaviour.h"
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
+#include "meta/shop/ViewShop.h"
 #include "modes/camp/CampBehaviour.h"
 #include "platform/backend/HeadlessRunner.h"
 #include "platform/backend/desktop/DesktopRunner.h"
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     FingerAsMouse relay(fingers);
     runner.Input().Attach(relay);
     ScriptedPlayer player(fingers, options->seed);
+    player.VisitShops(true);
     if (!runner.GameEngine().LoadFirstScene()) return 1;
 
     // The moments, in the order they come while the second stage is played.
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
         {"bullet.png", [&] { return onSecondStage() && BulletCamera::GetBulletCamera(); }, 0.6, false},
         {"reward.png", [] { return ViewRewardLegacy::Is(); }, 1.5, true},
         {"camp.png", [] { return CampBehaviour::Is() && !SceneChanger::Current(); }, 2.0, true},
+        {"shop.png", [] { return ViewShop::Is() && ViewShop::This->IsWeaponTab(); }, 1.0, true},
     };
     size_t next = 0;
     double since = -1.0;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 void ViewCombatUpgrade::OnCreated() {
     if (!This) Publish(this);
@@ -40,9 +42,10 @@ void ViewCombatUpgrade::OFF() {
 std::string ViewCombatUpgrade::ReloadText(float seconds) {
     // The default rounding mode sends halves to the even neighbour.
     const long tenths = std::lrint(seconds * 10.0f);
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
-    return text + "s";
+    char text[48];
+    if (tenths % 10 == 0) std::snprintf(text, sizeof text, "%lds", tenths / 10);
+    else std::snprintf(text, sizeof text, "%ld.%lds", tenths / 10, std::labs(tenths % 10));
+    return text;
 }
 
 void ViewCombatUpgrade::Refresh() {

@@ -1,8 +1,12 @@
 #include "meta/shop/ShopCharacterIcon.h"
 
+#include "framework/app/GameBehaviour.h"
+#include "framework/app/SceneLevel.h"
+#include "framework/data/LibraryBase.h"
 #include "meta/economy/Gold.h"
 #include "meta/shop/Module.Shop.h"
 #include "meta/shop/ViewShop.h"
+#include "modes/camp/CampBehaviour.h"
 #include "framework/components/WeaponHelper.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
@@ -10,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/framework/GameBoot.h"
 #include "tests/meta/outcome/RewardTestSupport.h"
@@ -126,6 +131,27 @@ TEST_F(ShopCharacterIconTest, TheSkinOutlastsTheShopAndIsEquippedAgainAfterARest
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Icon(*shop, "Urban").m_equip->activeSelf());
     EXPECT_FALSE(Icon(*shop, "Default").m_equip->activeSelf());
+}
+
+TEST_F(ShopCharacterIconTest, InTheCampTheShopOpensOnTheSkinsWithTheWeaponTabsOff) {
+    ASSERT_TRUE(LibraryBase::LoadScene(SceneLevel::Camp));
+    ASSERT_TRUE(game->RunUntil([] { return CampBehaviour::Is(); }, 120));
+    GameBehaviour::SetCurrentScene(LibraryBase::GetScene(SceneLevel::Camp));
+    ViewShop::ON();
+    game->RunFrames(2);
+    ViewShop* shop = ViewShop::This.Get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->IsWeaponTab());
+    EXPECT_TRUE(shop->m_characterView->activeInHierarchy());
+    EXPECT_FALSE(shop->m_special->activeSelf());
+    for (const Ref<Module::Shop::ButtonShopTab>& tab : shop->Tabs)
+        EXPECT_FLOAT_EQ(tab->m_image->color.a, tab->nCategory == ASSET_CATEGORY::CHARACTER ? 1.0f : 0.0f);
+    ShopCharacterIcon& icon = Icon(*shop, "Jungle");
+    icon.GetComponent<Button>()->Press();
+    game->RunFrames(1);
+    shop->m_buy->GetComponent<Button>()->Press();
+    game->RunFrames(1);
+    EXPECT_EQ(PlayerPrefs::GetString("Character", ""), "Jungle");
 }
 
 TEST_F(ShopCharacterIconTest, EverySkinOfThePageHasABodyToWear) {

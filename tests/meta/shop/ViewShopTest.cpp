@@ -167,6 +167,7 @@ TEST_F(ViewShopTest, WeaponRulesByUnlockLevelProgressAndOwnership) {
         {"owned by the stored key", 5, 0.0f, true, 100, 1, true, true, false},
         {"free from the start", 0, 0.0f, false, 0, 1, true, false, false},
         {"reward only", -1, 0.0f, false, 100, 30, false, false, false},
+        {"past the level table's last row (121 would read 21 cut)", 40, 0.0f, false, 100, 121, false, false, true},
         {"reward only, full progress", -1, 1.0f, false, 100, 30, false, false, true},
     };
     ViewShop* shop = Open();

@@ -10,7 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +19,14 @@
 
 namespace {
 const bool resetThis [[maybe_unused]] = RunReset::Register([] { RewardPreview::This.Reset(); });
+
+// A sprite of a still copy of the whole render texture, pivot at the bottom left.
+Sprite* Snapshot(RenderTexture& texture) {
+    Texture2D* still = LibraryBase::ToTexture2D(&texture);
+    if (!still) return nullptr;
+    const Rect area{0.0f, 0.0f, static_cast<float>(still->width()), static_cast<float>(still->height())};
+    return Sprite::Create(Ref<Texture>(still), area, Vector2(0.0f));
+}
 }  // namespace
 
 void RewardPreview::OnCreated() {
@@ -48,46 +55,6 @@ RawImage* RewardPreview::RawImage() {
     return m_rawimage.Get();
 }
 
-namespace {
-
-Sprite* SnapshotSprite(RenderTexture& texture) {
-    Texture2D* snapshot = LibraryBase::ToTexture2D(&texture);
-    if (!snapshot) return nullptr;
-    return Sprite::Create(Ref<Texture>(snapshot),
-                          Rect{0.0f, 0.0f, static_cast<float>(snapshot->width()), static_cast<float>(snapshot->height())},
-                          Vector2(0.0f));
-}
-
-}  // namespace
-
-void RewardPreview::Set(Camera* camera) {
-    if (camera) Set(camera->targetTexture.Get());
-}
-
-void RewardPreview::Set(RenderTexture* renderTexture) {
-    if (!renderTexture) return;
-    Sprite* sprite = nullptr;
-    if (::Image* image = Image()) {
-        sprite = SnapshotSprite(*renderTexture);
-        image->sprite = Ref<Sprite>(sprite);
-        image->SetNativeSize();
-    } else if (::RawImage* raw = RawImage()) {
-        raw->texture = Ref<Texture>(renderTexture);
-        if (RectTransform* rect = RectTransform::Of(&transform()))
-            rect->sizeDelta = Vector2(static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height()));
-    }
-    if (::Image* fill = m_fillAmount.Get()) fill->sprite = Ref<Sprite>(sprite ? sprite : SnapshotSprite(*renderTexture));
-}
-
-void RewardPreview::Set(GameObject* resource) {
-    if (resource) m_resource = resource;
-}
-
-void RewardPreview::Slide(Vector2 position, float transit) {
-    if (!created) OnCreated();
-    if (TranslateBehaviour* move = m_tranlate.Get()) move->ON(Vector3(position, 0.0f), transit);
-}
-
 bool RewardPreview::IsComplete() { return This && This->fValue >= 1.0f; }
 
 void RewardPreview::SetText(float percent) {
@@ -105,6 +72,35 @@ void RewardPreview::Set(float value) {
     SetText(value - 0.2f + 0.005f);
     fLerp = 0.0f;
     SetEnabled(true);
+}
+
+void RewardPreview::Set(Camera* camera) {
+    if (camera) Set(camera->targetTexture.Get());
+}
+
+void RewardPreview::Set(RenderTexture* texture) {
+    if (!texture) return;
+    ::Image* image = Image();
+    ::RawImage* raw = RawImage();
+    if (image) {
+        image->sprite = Snapshot(*texture);
+        image->SetNativeSize();
+    } else if (raw) {
+        raw->texture = texture;
+        if (RectTransform* area = raw->rectTransform()) {
+            area->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, static_cast<float>(texture->width()));
+            area->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, static_cast<float>(texture->height()));
+        }
+    }
+    if (::Image* fill = m_fillAmount.Get()) fill->sprite = image ? image->sprite : Ref<Sprite>(Snapshot(*texture));
+}
+
+void RewardPreview::Set(GameObject* resource) {
+    if (resource) m_resource = resource;
+}
+
+void RewardPreview::Slide(Vector2 position, float transit) {
+    if (TranslateBehaviour* tween = m_tranlate.Get()) tween->ON(Vector3(position.x, position.y, 0.0f), transit);
 }
 
 void RewardPreview::Tick() {

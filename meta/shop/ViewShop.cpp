@@ -277,7 +277,7 @@ void ViewShop::funcPreviewDestroy(Var wParam, Var) {
     if (!wParam.Is<Ref<RewardPreview>>()) return;
     RewardPreview* slide = wParam.As<Ref<RewardPreview>>().Get();
     if (!slide) return;
-    GameObject* model = slide->Resource();
+    GameObject* model = slide->m_resource.Get();
     Camera* camera = model ? model->GetComponentInChildren<Camera>(true) : nullptr;
     if (camera && camera->targetTexture) RenderTexturePool.push_back(camera->targetTexture);
 }

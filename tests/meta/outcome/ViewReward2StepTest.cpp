@@ -79,9 +79,7 @@ protected:
     }
     // Opens the view for the running level with 2 head shots (plain gold 60).
     ViewReward2Step* Open() {
-        // As in play, the stage's first frames (the next rifle's picture is rendered
-        // one frame after the stage starts) are over before a level can end.
-        game->RunFrames(2);
+        game->RunFrames(2);   // the next rifle's picture is rendered a frame after the stage starts
         StageBehaviour* stage = StageBehaviour::Get();
         stage->nHeadShot = 2;
         stage->isBoss = false;

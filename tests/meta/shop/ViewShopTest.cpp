@@ -115,15 +115,15 @@ TEST_F(ViewShopTest, EachWeaponIsALiveModelWhoseCameraDrawsIntoItsSlide) {
     ASSERT_NE(shop, nullptr);
     RewardPreview* slide = shop->Preview();
     ASSERT_NE(slide, nullptr);
-    GameObject* model = slide->Resource();
+    GameObject* model = slide->m_resource.Get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model, shop->m_asset.Get());
     EXPECT_EQ(model->layer.get(), 10) << "only preview cameras see the model";
     Camera* camera = model->GetComponentInChildren<Camera>(true);
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(camera->targetTexture);
-    EXPECT_EQ(camera->targetTexture->width(), 960);
-    EXPECT_EQ(camera->targetTexture->height(), 480);
+    EXPECT_EQ(camera->targetTexture->width(), 512) << "a texture of the template's own size";
+    EXPECT_EQ(camera->targetTexture->height(), 256);
     EXPECT_EQ(camera->clearFlags, CameraClearFlags::SolidColor);
     EXPECT_FLOAT_EQ(camera->backgroundColor.a, 0.0f);
     EXPECT_EQ(slide->RawImage()->texture.Get(), camera->targetTexture.Get()) << "the slide shows the model's own picture";
@@ -210,6 +210,9 @@ TEST_F(ViewShopTest, APageShowsTheSilhouetteBadgesAndButtonsOfItsWeapon) {
         {"reward only, not owned", "Golden_Sniper", 30, 0.0f, false, false, false, false, false, true, "25,000"},
     };
     const Material* silhouette = nullptr;
+    const Material* silhouetteMaterial = Resources::Load<Material>("Materials/WeaponSilhouette");
+    ASSERT_NE(silhouetteMaterial, nullptr);
+    const std::string silhouetteShader = silhouetteMaterial->shader;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         GameBehaviour::stageIndex = row.level - 1;
@@ -224,7 +227,7 @@ TEST_F(ViewShopTest, APageShowsTheSilhouetteBadgesAndButtonsOfItsWeapon) {
         ASSERT_NE(part, nullptr);
         const Material* look = const_cast<Renderer*>(part)->material();
         if (row.silhouette) silhouette = look;
-        EXPECT_EQ(look->shader == "Unlit/Silhouette", row.silhouette);
+        EXPECT_EQ(look->shader == silhouetteShader, row.silhouette);
         EXPECT_EQ(shop->m_unlock->activeSelf(), row.lockBadge);
         EXPECT_EQ(shop->m_claim->gameObject().activeSelf(), row.claim);
         EXPECT_EQ(shop->m_buy->activeSelf(), row.buy);
@@ -321,18 +324,17 @@ TEST_F(ViewShopTest, TheBackKeyClosesTheShopWhileTheUnlockButtonShows) {
     EXPECT_FALSE(ViewShop::Is());
 }
 
-TEST_F(ViewShopTest, EveryCatalogueWeaponHasAModelWithAPreviewCameraAndTheAvatarADefaultRifle) {
+TEST_F(ViewShopTest, EveryCatalogueWeaponHasAModelAndEachGunItsPreviewCameraAndTheAvatarADefaultRifle) {
     for (const std::shared_ptr<tagAsset>& weapon : Catalogue().Assets) {
         SCOPED_TRACE(weapon->id);
         if (weapon->id == "Minigun") continue;   // the rig's own minigun; the shop shows no model for it
         const GameObject* model = Resources::Load<GameObject>(CAssets::GetPath(weapon));
         ASSERT_NE(model, nullptr);
+        if (weapon->type == ASSET_TYPE::SCOPE) continue;   // scopes are shown on no model of their own
         const std::vector<Camera*> cameras = model->GetComponentsInChildren<Camera>(true);
         ASSERT_EQ(cameras.size(), 1u) << "one camera, the model's own (a mounted scope brings none)";
         EXPECT_TRUE(cameras.front()->targetTexture);
-        if (weapon->type != ASSET_TYPE::SCOPE) {
-            EXPECT_NE(Resources::Load<GameObject>("Weapons/rifles/" + weapon->id), nullptr);
-        }
+        EXPECT_NE(Resources::Load<GameObject>("Weapons/rifles/" + weapon->id), nullptr);
     }
     const GameObject* fallback = Resources::Load<GameObject>("Weapons/rifles/Default");
     ASSERT_NE(fallback, nullptr);

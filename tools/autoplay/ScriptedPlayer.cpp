@@ -167,9 +167,7 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     // Touches wait for the stage's first second.
     if (level.Since() < 1.2f) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
-    if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
-    if (OnItems()) return;
-    if (!fingerDown && OnRouletteButton()) return;
+    // The shop button shows until the level starts: before anything else.
     if (visitShops && !fingerDown && shopStage != stageNumber && HUD::This && HUD::This->m_shop &&
         HUD::This->m_shop->activeInHierarchy()) {
         // The same button as on the last level: a new press all the same.
@@ -180,6 +178,9 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
             return;
         }
     }
+    if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
+    if (OnItems()) return;
+    if (!fingerDown && OnRouletteButton()) return;
     Aim(level);
 }
 

@@ -25,6 +25,9 @@
 #include "meta/rewards/RouletteReward.h"
 #include "meta/rewards/WeeklyReward.h"
 #include "platform/animation/PlayableDirector.h"
+#include "meta/shop/Module.Shop.h"
+#include "meta/shop/ShopCharacterIcon.h"
+#include "meta/shop/ViewShop.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
@@ -160,6 +163,7 @@ void ScriptedPlayer::Think() {
         if (templateScene) return OnTemplate(*templateScene);
     }
     if (ViewFailed::Is()) return OnFailed();
+    if (ViewShop::Is()) return OnShop();
     if (takeChallenges && ViewChallenge::Is()) return OnChallengeView();
     if (OnRewardViews()) return;
     if (ViewRewardPickup::Is()) return OnPickup();
@@ -186,6 +190,17 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
     // The level's intro is watched to its end.
     if (IntroPlays()) return;
     if (GameObject* intro = HUD::GetHardLevel(); intro && intro->activeInHierarchy()) return OnHardLevelIntro(*intro);
+    // The shop button shows until the level starts: before anything else.
+    if (visitShops && !fingerDown && shopStage != stageNumber && HUD::This && HUD::This->m_shop &&
+        HUD::This->m_shop->activeInHierarchy()) {
+        // The same button as on the last level: a new press all the same.
+        if (pressed == HUD::This->m_shop) pressed.Reset();
+        if (Press(*HUD::This->m_shop)) {
+            shopStage = stageNumber;
+            shopStep = 0;
+            return;
+        }
+    }
     if (takeChallenges && !level.IsChallenge() && !fingerDown && OnChallengeButton()) return;
     if (OnItems()) return;
     if (!fingerDown && OnRouletteButton()) return;
@@ -709,6 +724,56 @@ void ScriptedPlayer::OnFailed() {
     } else if (GameObject* revive = FindActiveChild(view, "Revive"); revive && Press(*revive)) {
         phase = Phase::Level;
     }
+}
+
+void ScriptedPlayer::OnShop() {
+    LetGo();
+    ViewShop& shop = *ViewShop::This;
+    if (PublisherSdk::IsShowingAd() || !Looked(shop.gameObject())) return;
+    // Each press plays out (a slide, the input wait after an equip) before the next.
+    if (Time::timeAsDouble - buttonAt < kLookSeconds) return;
+    GameObject& view = shop.gameObject();
+    // On the first two weapon pages: the unlock for its video, where it shows.
+    if (shopStep <= 1 && watchAds && shop.IsWeaponTab()) {
+        Module::Shop::ButtonEquip* claim = shop.m_claim.Get();
+        const std::shared_ptr<tagAsset> weapon = shop.Shown();
+        if (claim && weapon && claim->gameObject().activeInHierarchy() && Press(claim->gameObject())) {
+            Trace::Line("shop-unlock %s", weapon->id.c_str());
+            shopStep = 4;
+            return;
+        }
+    }
+    if (shopStep == 0) {
+        shopStep = 1;
+        if (GameObject* next = FindActiveChild(view, "Next")) Press(*next);
+        return;
+    }
+    if (shopStep == 1) {
+        if (GameObject* tab = FindActiveChild(view, "TabCharacter"); tab && Press(*tab)) shopStep = 2;
+        else shopStep = 4;
+        return;
+    }
+    if (shopStep == 2) {
+        // The skin after the equipped one, in the page's order.
+        shopStep = 4;
+        const std::vector<ShopCharacterIcon*> icons = view.GetComponentsInChildren<ShopCharacterIcon>(false);
+        const auto worn = std::find_if(icons.begin(), icons.end(), [](ShopCharacterIcon* icon) { return icon->IsEquip(); });
+        const size_t start = worn == icons.end() ? 0 : static_cast<size_t>(worn - icons.begin()) + 1;
+        for (size_t i = 0; i < icons.size(); ++i)
+            if (ShopCharacterIcon* icon = icons[(start + i) % icons.size()]; !icon->IsEquip() && Press(icon->gameObject())) {
+                shopStep = 3;
+                break;
+            }
+        return;
+    }
+    if (shopStep == 3) {
+        shopStep = 4;
+        ShopCharacterIcon* icon = ShopCharacterIcon::GetPre();
+        GameObject* use = shop.m_buy.Get();
+        if (icon && use && use->activeInHierarchy() && Press(*use)) Trace::Line("shop-equip %s", icon->source.c_str());
+        return;
+    }
+    if (GameObject* close = FindActiveChild(view, "Close")) Press(*close);
 }
 
 bool ScriptedPlayer::OnRewardViews() {

@@ -16,7 +16,12 @@
 // offered (the offline gold, the calendar's day, the roulette's free spin) and closes
 // those views; it watches their videos instead only when told to (WatchAds). A rifle
 // the pickup view offers it claims through the video when told to watch them, and
-// leaves otherwise. It counts the levels it has played and traces how each ended:
+// leaves otherwise. Asked to (VisitShops), it opens the shop once a level where the HUD
+// offers it: it unlocks the weapon on show for its video when it may and watches
+// videos, else pages on once, then equips the next skin and closes the shop:
+//   trace: shop-unlock <weapon id>
+//   trace: shop-equip <skin>
+// It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
 //   trace: camp-built <structure's stored key>
@@ -60,6 +65,8 @@ public:
     void WatchAds(bool option) { watchAds = option; }
     // Goes into the challenge run whenever the HUD offers its button, and plays its levels.
     void TakeChallenges(bool option) { takeChallenges = option; }
+    // Opens the shop once a level where the HUD offers it, and equips something there.
+    void VisitShops(bool option) { visitShops = option; }
 
     [[nodiscard]] int Cleared() const { return cleared; }
     [[nodiscard]] int Failed() const { return failed; }
@@ -113,6 +120,8 @@ private:
     [[nodiscard]] static bool IntroPlays();
     // On a cinematic level, a tap that plays the next shot when the current one is done.
     void PlayNextShot();
+    // The shop: one step of a visit at a time.
+    void OnShop();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();
@@ -173,6 +182,9 @@ private:
     bool strikeAimed = false;         // the air strike's mark lies on the targets
     bool watchAds = false;
     bool takeChallenges = false;
+    bool visitShops = false;
+    int shopStage = 0;                // the stage whose shop was visited
+    int shopStep = 0;                 // how far the visit has come
     Ref<GameObject> spunView;         // the roulette view whose extra spin was taken
     Ref<ViewRewardPickup> offered;    // the pickup view already traced
     std::string offeredId;            // the rifle it offered, until the next level begins

@@ -1,6 +1,7 @@
 // autoplay: the game headless, played by the scripted player.
 //   autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]
-//            [--clock "YYYY-MM-DD hh:mm:ss"] [--challenge]
+//            [--clock "YYYY-MM-DD hh:mm:ss"] [--challenge] [--shop]
+// --shop opens the shop once a level where the HUD offers it and equips a skin there.
 // --challenge goes into the challenge run whenever the HUD offers it (from stage 6).
 // --scene NAME plays the rounds of that scene instead of the first scene of the build
 // list (the starter template's); --watch-ads takes the rewards' videos the player
@@ -30,7 +31,7 @@ namespace {
 
 const char* usage =
     "usage: autoplay --levels N [--data DIR] [--seed N] [--trace] [--assets DIR] [--scene NAME] [--watch-ads]\n"
-    "                [--clock \"YYYY-MM-DD hh:mm:ss\"] [--challenge]";
+    "                [--clock \"YYYY-MM-DD hh:mm:ss\"] [--challenge] [--shop]";
 // Game seconds without a shot, a level or a pressed button before the run gives up.
 constexpr double kStuckSeconds = 120.0;
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::string scene;
     bool watchAds = false;
     bool challenge = false;
+    bool shop = false;
     std::optional<std::time_t> clock;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "--watch-ads") {
             watchAds = true;
+            continue;
+        }
+        if (argument == "--shop") {
+            shop = true;
             continue;
         }
         if (argument == "--challenge") {
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
     ScriptedPlayer player(touches, options->seed);
     player.WatchAds(watchAds);
     player.TakeChallenges(challenge);
+    player.VisitShops(shop);
     // The clock runs on from its start with the game's own time.
     const auto setClock = [&] {
         if (clock) Clock::Set(*clock + static_cast<std::time_t>(Time::unscaledTimeAsDouble));

@@ -10,6 +10,7 @@
 //   DIR/takes.png   the third stage, the avatar running to its second shooting position
 //   DIR/take.png    the same stage once the avatar is there, the camera on its targets
 //   DIR/pickup.png  the pickup view offering the first rifle whose progress fills
+//   DIR/shop.png    the shop opened on the next level, a rifle's live model on show
 //   DIR/poster.png  a challenge (the boss level) opening with the wanted poster
 //   DIR/preview.png the same challenge in play, the target preview in its place
 // Each shot is written once its moment comes; the run ends after the last one, or
@@ -20,6 +21,7 @@
 #include "framework/app/SceneChanger.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "meta/outcome/ViewRewardPickup.h"
+#include "meta/shop/ViewShop.h"
 #include "modes/camp/CampBehaviour.h"
 #include "modes/camp/CampStructure.h"
 #include "platform/backend/HeadlessRunner.h"
@@ -185,13 +187,20 @@ int main(int argc, char** argv) {
          },
          0.3, true, {}},
         {"pickup.png", [] { return ViewRewardPickup::Is(); }, 2.0, true, {}},
-        // After the pickup, straight into a challenge: the poster first, then play.
+        // Then the shop, opened by the player on the next level.
+        {"shop.png", [] { return ViewShop::Is() && ViewShop::This->IsWeaponTab(); }, 1.0, true,
+         [&] { player.VisitShops(true); }},
+        // After the shop, straight into a challenge: the poster first, then play.
         {"poster.png",
          [] {
              return CGame::IsChellange() && !SceneChanger::Current() && WantedBehaviour::Is() &&
                     WantedBehaviour::This->gameObject().activeInHierarchy();
          },
-         0.8, true, [] { ApplicationBehaviour::This->Game->ChallengeLoad(0); }},
+         0.8, true,
+         [&] {
+             player.VisitShops(false);
+             ApplicationBehaviour::This->Game->ChallengeLoad(0);
+         }},
         {"preview.png",
          [] {
              const PreviewBehaviour* preview = PreviewBehaviour::This.Get();

@@ -180,6 +180,42 @@ TEST(AutoplayTest, TurnsOnToATargetBeyondOneDrag) {
         << testing::PrintToString(run.lines);
 }
 
+// Asked to visit the shop, on a level past the second sniper rifle's unlock level: with
+// videos watched it unlocks that rifle for its video on the first level and equips a
+// skin on the next; without videos it only equips skins.
+TEST(AutoplayTest, AskedToVisitTheShopItUnlocksAReachedRifleForItsVideoOrEquipsASkin) {
+    struct Row {
+        const char* options;
+        bool unlocks;
+    };
+    const Row rows[] = {{"--shop --watch-ads", true}, {"--shop", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.options);
+        DataFolder data;
+        ASSERT_FALSE(data.path.empty());
+        ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+        PlayerPrefs::SetInt("StageIndex", 5);   // level 6; Sniper_Rifle_2 unlocks at 5
+        PlayerPrefs::Close();
+        const ToolRun run = Autoplay(std::string("--levels 2 --trace ") + row.options + " --data " + data.path);
+        ASSERT_EQ(run.code, 0) << testing::PrintToString(run.lines);
+        const std::vector<std::string> unlocks = run.Starting("trace: shop-unlock ");
+        const std::vector<std::string> equips = run.Starting("trace: shop-equip ");
+        ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+        if (row.unlocks) {
+            EXPECT_THAT(unlocks, testing::ElementsAre("trace: shop-unlock Sniper_Rifle_2"));
+            EXPECT_EQ(PlayerPrefs::GetInt("Assets.Purchase.Sniper_Rifle_2", 0), 1);
+            EXPECT_EQ(PlayerPrefs::GetString("rifle", ""), "Sniper_Rifle_2");
+        } else {
+            EXPECT_TRUE(unlocks.empty()) << testing::PrintToString(unlocks);
+            EXPECT_EQ(PlayerPrefs::GetInt("Assets.Purchase.Sniper_Rifle_2", 0), 0);
+        }
+        ASSERT_FALSE(equips.empty()) << testing::PrintToString(run.lines);
+        EXPECT_EQ(equips.front(), "trace: shop-equip Desert") << "the skin after the default one";
+        EXPECT_EQ(PlayerPrefs::GetString("Character", ""), equips.back().substr(std::string("trace: shop-equip ").size()));
+        PlayerPrefs::Close();
+    }
+}
+
 // Every minigame kind, started at its level, is played to its end and won: the player
 // shoots what scores, and the reward pays the score.
 struct MinigameStart {

@@ -1,0 +1,6 @@
+#include "modes/tournament/TournamentPlayerBehaviour.h"
+
+#include "modes/tournament/TournamentEntryerBehaviour.h"
+#include "platform/content/ComponentRegistry.h"
+
+REGISTER_COMPONENT(TournamentPlayerBehaviour, PlayerBehaviour, FIELD(TournamentPlayerBehaviour, m_entryer));

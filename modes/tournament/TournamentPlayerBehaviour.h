@@ -1,0 +1,11 @@
+#pragma once
+// The player's rifle rig of a tournament, linked to the player's contestant.
+
+#include "stage/player/PlayerBehaviour.h"
+
+class TournamentEntryerBehaviour;
+
+class TournamentPlayerBehaviour : public PlayerBehaviour {
+public:
+    Ref<TournamentEntryerBehaviour> m_entryer;
+};

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,11 @@ void TournamentResultTest::BootIntoTournament(int index) {
     game->RunSeconds(1.2f);   // touches wait for the stage's first second
 }
 
-void TournamentResultTest::Results(const std::vector<Contestant>& contestants) {
+TournamentResults MakeTournamentResults(const std::vector<TournamentContestant>& contestants) {
+    TournamentResults made;
+    TournamentPlayRankController*& panel = made.panel;
+    TournamentEntryerBehaviour*& player = made.player;
+    std::vector<TournamentEntryerBehaviour*>& entryers = made.entryers;
     // Made inactive so that the panel finds its template row at its creation.
     GameObject& root = GameObject::Create("RankPanel");
     root.SetActive(false);
@@ -57,7 +62,7 @@ void TournamentResultTest::Results(const std::vector<Contestant>& contestants) {
     root.SetActive(true);
 
     Sprite* flag = IoGameManager::GetCountryFlag("Japan");
-    for (const Contestant& contestant : contestants) {
+    for (const TournamentContestant& contestant : contestants) {
         GameObject& object = GameObject::Create(contestant.player ? "Player" : "Computer");
         auto& entryer = object.AddComponent<TournamentEntryerBehaviour>();
         entryer.isPlayer = contestant.player;
@@ -82,6 +87,14 @@ void TournamentResultTest::Results(const std::vector<Contestant>& contestants) {
         GameObject& rig = GameObject::Create("TournamentRig");
         rig.AddComponent<TournamentPlayerBehaviour>().m_entryer = player;
     }
+    return made;
+}
+
+void TournamentResultTest::Results(const std::vector<Contestant>& contestants) {
+    TournamentResults made = MakeTournamentResults(contestants);
+    panel = made.panel;
+    player = made.player;
+    entryers = std::move(made.entryers);
 }
 
 void TournamentResultTest::Tap(GameObject* element) {

@@ -12,13 +12,25 @@ class GameObject;
 class TournamentEntryerBehaviour;
 class TournamentPlayRankController;
 
+struct TournamentContestant {
+    int kills;
+    bool player = false;
+    std::string skin = {};
+};
+
+// The results made in the open scenes: a rank panel of its own with one row per
+// contestant, registered in the order given and sorted by their kills, and a
+// tournament rifle rig linked to the player's contestant (when there is one).
+struct TournamentResults {
+    TournamentPlayRankController* panel = nullptr;
+    TournamentEntryerBehaviour* player = nullptr;
+    std::vector<TournamentEntryerBehaviour*> entryers;
+};
+TournamentResults MakeTournamentResults(const std::vector<TournamentContestant>& contestants);
+
 class TournamentResultTest : public EngineTest {
 protected:
-    struct Contestant {
-        int kills;
-        bool player = false;
-        std::string skin = {};
-    };
+    using Contestant = TournamentContestant;
 
     std::string Content() override;
     // Boots after stage 20 into the pending tournament of that index.

@@ -11,6 +11,9 @@
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "modes/challenge/ViewChallenge.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
+#include "modes/tournament/TournamentPlayRankController.h"
+#include "modes/tournament/ViewTournamentFinish.h"
+#include "modes/tournament/ViewTournamentLeaderBoard.h"
 #include "meta/rewards/ButtonRoulette.h"
 #include "meta/rewards/OfflineReward.h"
 #include "meta/rewards/RouletteReward.h"
@@ -140,6 +143,7 @@ void ScriptedPlayer::Think() {
         if (templateScene) return OnTemplate(*templateScene);
     }
     if (ViewFailed::Is()) return OnFailed();
+    if (OnTournamentViews()) return;
     if (takeChallenges && ViewChallenge::Is()) return OnChallengeView();
     if (OnRewardViews()) return;
     if (ViewRewardLegacy::Is()) return OnReward();
@@ -496,6 +500,25 @@ void ScriptedPlayer::OnReward() {
     GameObject& view = ViewRewardLegacy::This->gameObject();
     if (!Looked(view)) return;
     if (GameObject* button = FindActiveChild(view, "Continue"); button && Press(*button)) phase = Phase::Continued;
+}
+
+bool ScriptedPlayer::OnTournamentViews() {
+    if (ViewTournamentLeaderBoard* board = ViewTournamentLeaderBoard::This.Get()) {
+        // The board goes back to the stage by itself; the tournament counts once it has.
+        LetGo();
+        phase = Phase::Continued;
+        (void)Looked(board->gameObject());
+        return true;
+    }
+    ViewTournamentFinish* view = ViewTournamentFinish::This.Get();
+    if (!view || !view->gameObject().activeInHierarchy()) return false;
+    LetGo();
+    phase = Phase::Reward;
+    if (!Looked(view->gameObject())) return true;
+    const char* choice = watchAds ? "Bonus" : "Continue";
+    if (GameObject* button = FindActiveChild(view->gameObject(), choice); button && Press(*button))
+        Trace::Line("tournament-finish rank=%d %s", TournamentPlayRankController::GetPlayerRank(), choice);
+    return true;
 }
 
 void ScriptedPlayer::OnCamp() {

@@ -13,6 +13,9 @@
 // to (WatchAds). It counts the levels it has played and traces how each ended:
 //   trace: level-clear <stage number> gold=<gold paid>
 //   trace: level-failed <stage number>
+// After a tournament it takes the result view's continue (the bonus when watching
+// videos) and waits out the leaderboard:
+//   trace: tournament-finish rank=<player's rank> <button>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
 // the third, over and over, and traces each round when it presses next:
 //   trace: template-win <level number stored>
@@ -88,6 +91,9 @@ private:
     bool OnChallengeButton();
     void OnChallengeView();
     void OnFailed();
+    // The tournament's result view (continue, or the bonus when watching videos) and
+    // the leaderboard, which returns to the stage by itself; false when neither shows.
+    bool OnTournamentViews();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();

@@ -14,10 +14,8 @@
 #include "stage/level/StageBehaviour.h"
 #include "studio/services/IoGameManager.h"
 #include "tests/framework/GameBoot.h"
-#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -97,14 +95,7 @@ void TournamentResultTest::Results(const std::vector<Contestant>& contestants) {
     entryers = std::move(made.entryers);
 }
 
-void TournamentResultTest::Tap(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    const std::optional<Vector2> point = ScriptedPlayer::ScreenPointOf(*element);
-    ASSERT_TRUE(point.has_value()) << element->name;
-    ASSERT_TRUE(ScriptedPlayer::InFront(*element, *point)) << element->name << " is covered";
-    game->input.Tap(*point);
-    game->RunFrames(4);
-}
+void TournamentResultTest::Tap(GameObject* element) { TapWhereShown(*game, element); }
 
 GameObject* TournamentResultTest::InFinishView(const std::string& path) {
     ViewTournamentFinish* view = ViewTournamentFinish::This.Get();

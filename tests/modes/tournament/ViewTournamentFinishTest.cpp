@@ -219,4 +219,23 @@ TEST_F(ViewTournamentFinishTest, ContinueLeadsThroughTheLeaderboardBackToTheNorm
     EXPECT_FALSE(ViewTournamentFinish::obj);
 }
 
+TEST_F(ViewTournamentFinishTest, ARetryPressedWithContinueLeavesTheRunToTheLeaderboard) {
+    BootIntoTournament(1);
+    Results({{4}, {2, true}});
+    Open();
+    const int before = Gold::Get();
+    const size_t tracesBefore = game->traces.size();
+    Tap(InFinishView("Retry"));
+    Tap(InFinishView("Continue"));
+    ASSERT_TRUE(game->RunUntilRealTime([] { return static_cast<bool>(ViewTournamentLeaderBoard::This); }, 10.0));
+    ASSERT_TRUE(game->RunUntilRealTime([] { return !ViewTournamentLeaderBoard::This; }, 10.0));
+    ASSERT_TRUE(RunUntilInLevel(*game));
+    EXPECT_EQ(dynamic_cast<TournamentBehaviour*>(StageBehaviour::This.Get()), nullptr);
+    for (size_t i = tracesBefore; i < game->traces.size(); ++i)
+        EXPECT_EQ(game->traces[i].find("scene-loaded 17"), std::string::npos)
+            << "the retry's video does not replay the tournament under the leaderboard: " << game->traces[i];
+    EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Index", 0), 2);
+    EXPECT_EQ(Gold::Get() - before, 250) << "both buttons paid";
+}
+
 }  // namespace

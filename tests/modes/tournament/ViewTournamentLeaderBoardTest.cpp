@@ -61,7 +61,10 @@ TEST_F(ViewTournamentLeaderBoardTest, RowsScoreAroundTheStoredTotalAndThePlayerS
         ASSERT_NE(board, nullptr);
         const int now = row.total + row.kills;
         EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Score", 0), now);
-        EXPECT_EQ(board->m_gold->text, "+" + std::to_string(row.kills * 10));
+        const std::string& gold = board->m_gold->text;
+        ASSERT_FALSE(gold.empty());
+        EXPECT_EQ(gold.front(), '+');
+        EXPECT_EQ(gold.substr(1), std::to_string(row.kills * 10));
 
         TournamentLeaderBoardItem* me = board->Player();
         ASSERT_NE(me, nullptr);

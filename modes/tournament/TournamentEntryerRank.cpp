@@ -4,7 +4,6 @@
 #include "framework/data/LibraryBase.h"
 #include "modes/tournament/TournamentEntryerBehaviour.h"
 #include "modes/tournament/TournamentPlayRankController.h"
-#include "modes/tournament/TournamentPlayRankItem.h"
 #include "modes/tournament/TournamentRankReward.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -28,9 +27,9 @@ void TournamentEntryerRank::OnCreated() {
     if (GameObject* arrow = m_arrow.Get()) arrow->SetActive(row->IsPlayer());
     TournamentEntryerBehaviour* entryer = row->GetEntryer();
     if (entryer && m_flag && entryer->m_flag) m_flag->sprite = entryer->m_flag->sprite;
-    if (m_name && row->Name()) m_name->text = row->Name()->text;
-    if (entryer && m_kills) m_kills->text = std::to_string(entryer->nKills);
-    if (entryer) Change(entryer->m_source);
+    if (m_name) m_name->text = row->Name();
+    if (entryer && m_kills) m_kills->text = std::to_string(entryer->GetKills());
+    if (entryer) Change(entryer->GetSource());
     if (m_reward) m_reward->text = LibraryBase::NumberFormat(TournamentRankReward::Get(nRank));
 }
 

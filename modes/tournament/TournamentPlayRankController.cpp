@@ -2,15 +2,61 @@
 
 #include "framework/data/LibraryBase.h"
 #include "modes/tournament/TournamentEntryerBehaviour.h"
-#include "modes/tournament/TournamentPlayRankItem.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "studio/services/IoGameManager.h"
+
+#include <string>
 
 #include <utility>
 
+
 namespace {
+constexpr int kNameDraws = 100;
+constexpr size_t kNameLength = 6;
 constexpr float kRowSpacing = 120.0f;
 }  // namespace
+
+void TournamentPlayRankItem::OnBegin() {
+    RectTransformBehaviour::OnBegin();
+    if (isStart) return;
+    TournamentEntryerBehaviour* entryer = m_entryerbehaviour.Get();
+    if (entryer && entryer->IsPlayer()) return;
+    std::string name;
+    for (int draw = 0; draw < kNameDraws; ++draw) {
+        name = IoGameManager::GetRandomName();
+        if (!name.starts_with("Player")) break;
+    }
+    if (name.size() > kNameLength) name.resize(kNameLength);
+    if (Text* text = m_name.Get()) text->text = name;
+    if (entryer) entryer->SetName(name);
+    isStart = true;
+}
+
+std::string TournamentPlayRankItem::Name() const {
+    const Text* text = m_name.Get();
+    return text ? text->text : std::string();
+}
+
+void TournamentPlayRankItem::Rank(int value) {
+    nRank = value;
+    if (Text* text = m_rank.Get()) text->text = std::to_string(value);
+    if (GameObject* crown = m_crown.Get()) crown->SetActive(value == 1);
+}
+
+void TournamentPlayRankItem::Set(TournamentEntryerBehaviour* entryer) {
+    if (!entryer) return;
+    m_entryerbehaviour = entryer;
+    OnBegin();
+}
+
+void TournamentPlayRankItem::OnHit() {
+    ++nScore;
+    if (Text* text = m_score.Get()) text->text = std::to_string(nScore);
+    if (TournamentPlayRankController* panel = TournamentPlayRankController::Get()) panel->Sort();
+}
+
 
 TournamentPlayRankController* TournamentPlayRankController::Get() {
     if (!This) This = GameObject::FindObjectOfType<TournamentPlayRankController>(true);
@@ -52,7 +98,7 @@ void TournamentPlayRankController::Register(TournamentEntryerBehaviour* entryer)
     if (RectTransform* rect = row->Transform()) rect->SetAnchoredPosition(vDefault - Vector2(0.0f, kRowSpacing * count));
     row->Rank(static_cast<int>(RankItems.size()) + 1);
     row->SetPlayer(entryer->IsPlayer());
-    row->Set(entryer);
+    entryer->Set(row);
     RankItems.emplace_back(row);
     copy->gameObject().SetActive(true);
 }
@@ -96,3 +142,6 @@ int TournamentPlayRankController::GetPlayerRankGold() {
 }
 
 REGISTER_COMPONENT(TournamentPlayRankController, RectTransformBehaviour);
+REGISTER_COMPONENT(TournamentPlayRankItem, RectTransformBehaviour, FIELD(TournamentPlayRankItem, m_rank),
+                   FIELD(TournamentPlayRankItem, m_score), FIELD(TournamentPlayRankItem, m_name),
+                   FIELD(TournamentPlayRankItem, m_crown));

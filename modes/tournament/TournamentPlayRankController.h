@@ -6,10 +6,45 @@
 #include "framework/components/RectTransformBehaviour.h"
 #include "framework/components/SceneInstance.h"
 
+#include <string>
 #include <vector>
 
+class Text;
 class TournamentEntryerBehaviour;
-class TournamentPlayRankItem;
+
+// One row of the ranking: rank, name and kills of a contestant.
+class TournamentPlayRankItem : public RectTransformBehaviour {
+public:
+    Ref<Text> m_rank;
+    Ref<Text> m_score;
+    Ref<Text> m_name;
+    Ref<GameObject> m_crown;
+
+    // Draws a computer contestant's name once: a generated name not beginning with
+    // "Player" (after 100 draws the last one is kept), cut to 6 characters.
+    void OnBegin() override;
+    void Rank(int value);
+    [[nodiscard]] int Rank() const { return nRank; }
+    void SetPlayer(bool option) { isPlayer = option; }
+    // Links the contestant; nothing for none.
+    void Set(TournamentEntryerBehaviour* entryer);
+    // One more kill of the linked contestant.
+    void OnHit();
+    // The name shown; empty without a name text.
+    [[nodiscard]] std::string Name() const;
+    [[nodiscard]] int Score() const { return nScore; }
+    [[nodiscard]] bool IsStart() const { return isStart; }
+    [[nodiscard]] bool IsPlayer() const { return isPlayer; }
+    [[nodiscard]] TournamentEntryerBehaviour* GetEntryer() const { return m_entryerbehaviour.Get(); }
+
+private:
+    Ref<TournamentEntryerBehaviour> m_entryerbehaviour;
+    int nScore = 0;
+    int nRank = 0;
+    bool isStart = false;
+    bool isPlayer = false;
+};
+
 
 class TournamentPlayRankController : public RectTransformBehaviour, public SceneInstance<TournamentPlayRankController> {
 public:

@@ -7,5 +7,7 @@ class TournamentEntryerBehaviour;
 
 class TournamentPlayerBehaviour : public PlayerBehaviour {
 public:
-    Ref<TournamentEntryerBehaviour> m_entryer;
+    Ref<TournamentEntryerBehaviour> m_entryer;   // the player's contestant
+
+    [[nodiscard]] TournamentEntryerBehaviour* GetEntryer() const { return m_entryer.Get(); }
 };

@@ -2,7 +2,6 @@
 
 #include "modes/tournament/TournamentEntryerBehaviour.h"
 #include "modes/tournament/TournamentPlayRankController.h"
-#include "modes/tournament/TournamentPlayRankItem.h"
 #include "modes/tournament/TournamentPlayerBehaviour.h"
 #include "modes/tournament/ViewTournamentFinish.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -63,8 +62,7 @@ TournamentResults MakeTournamentResults(const std::vector<TournamentContestant>&
     for (const TournamentContestant& contestant : contestants) {
         GameObject& object = GameObject::Create(contestant.player ? "Player" : "Computer");
         auto& entryer = object.AddComponent<TournamentEntryerBehaviour>();
-        entryer.isPlayer = contestant.player;
-        entryer.m_source = contestant.skin;
+        entryer.SetPlayer(contestant.player);
         GameObject& flagObject = GameObject::Create("Flag");
         flagObject.transform().SetParent(&object.transform(), false);
         Image& image = flagObject.AddComponent<Image>();
@@ -75,12 +73,8 @@ TournamentResults MakeTournamentResults(const std::vector<TournamentContestant>&
         entryers.push_back(&entryer);
         if (contestant.player) player = &entryer;
     }
-    for (size_t i = 0; i < contestants.size(); ++i) {
-        entryers[i]->nKills = contestants[i].kills;
-        for (const Ref<TournamentPlayRankItem>& row : panel->GetList())
-            if (row && row->GetEntryer() == entryers[i])
-                for (int kill = 0; kill < contestants[i].kills; ++kill) row->OnHit();
-    }
+    for (size_t i = 0; i < contestants.size(); ++i)
+        for (int kill = 0; kill < contestants[i].kills; ++kill) entryers[i]->OnHit(contestants[i].player);
     if (player) {
         GameObject& rig = GameObject::Create("TournamentRig");
         rig.AddComponent<TournamentPlayerBehaviour>().m_entryer = player;

@@ -15,7 +15,6 @@ class TournamentPlayRankController;
 struct TournamentContestant {
     int kills;
     bool player = false;
-    std::string skin = {};
 };
 
 // The results made in the open scenes: a rank panel of its own with one row per

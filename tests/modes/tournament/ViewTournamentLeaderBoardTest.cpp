@@ -9,7 +9,6 @@
 #include "modes/tournament/TournamentEntryerBehaviour.h"
 #include "modes/tournament/TournamentLeaderBoardItem.h"
 #include "modes/tournament/TournamentPlayRankController.h"
-#include "modes/tournament/TournamentPlayRankItem.h"
 #include "modes/tournament/ViewTournamentFinish.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -197,7 +196,7 @@ TEST_F(ViewTournamentLeaderBoardTest, GeneratedNamesShowUncutWhileTheLiveRanking
         entryers.clear();
         Results({{0}, {0}, {0}, {0}, {0}, {0}});
         for (const Ref<TournamentPlayRankItem>& item : panel->GetList()) {
-            const std::string shown = item->Name()->text;
+            const std::string shown = item->Name();
             EXPECT_TRUE(shown.starts_with(row.shown)) << shown;
             EXPECT_LE(shown.size(), 6u) << shown;
             EXPECT_EQ(item->GetEntryer()->m_name->text, shown) << "the contestant shows the same name";

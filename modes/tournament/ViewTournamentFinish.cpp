@@ -1,38 +1,57 @@
 #include "modes/tournament/ViewTournamentFinish.h"
 
-#include "framework/app/ApplicationBehaviour.h"
-#include "framework/app/GameBehaviour.h"
-#include "framework/messages/MessageQueue.h"
+#include "framework/data/LibraryBase.h"
+#include "framework/messages/EffectBase.h"
+#include "framework/ui/MainUI.h"
+#include "meta/economy/Gold.h"
+#include "modes/tournament/TournamentPlayRankController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/RunReset.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "stage/level/LAYER.h"
 
 namespace {
-bool isOpen = false;
-const bool reset [[maybe_unused]] = RunReset::Register([] { isOpen = false; });
+const bool resetPodium [[maybe_unused]] = RunReset::Register([] { ViewTournamentFinish::obj.Reset(); });
 }  // namespace
 
 void ViewTournamentFinish::ON() {
     if (Is()) return;
-    isOpen = true;
-    MessageQueue::ON(Callback(&ViewTournamentFinish::funcClose), 3.0f);
+    MainUI::Create("TournamentFinish");
+    if (::Transform* podium = LibraryBase::Create("TournamentRank")) obj = &podium->gameObject();
 }
 
 void ViewTournamentFinish::OFF() {
-    isOpen = false;
-    if (ViewTournamentFinish* view = This.Get()) view->Release();
+    if (ViewTournamentFinish* view = This.Get()) LibraryBase::Destroy(&view->gameObject());
+    if (GameObject* podium = obj.Get()) LibraryBase::Destroy(podium);
+    obj.Reset();
 }
 
-bool ViewTournamentFinish::Is() { return isOpen || static_cast<bool>(This); }
-
-void ViewTournamentFinish::funcClose(Var, Var) {
-    if (!isOpen) return;
-    if (GameBehaviour::tournamentIndex >= 0) {
-        PlayerPrefs::SetInt("Tournament.Index", PlayerPrefs::GetInt("Tournament.Index", 0) + 1);
-        PlayerPrefs::SetInt("Tournament.Save", -1);
-        GameBehaviour::tournamentIndex = -1;
-    }
-    if (CGame* game = ApplicationBehaviourBase::GetGame()) game->StageLoad();
+void ViewTournamentFinish::Hide() {
+    if (ViewTournamentFinish* view = This.Get()) LibraryBase::Inactive(&view->gameObject());
 }
 
-REGISTER_COMPONENT(ViewTournamentFinish, ViewBehaviour);
+void ViewTournamentFinish::OnCreated() {
+    if (!This) Publish(this);
+    ViewBehaviour::OnCreated();
+    const bool won = TournamentPlayRankController::GetPlayerRank() == 1;
+    if (GameObject* win = layerWin.Get()) win->SetActive(won);
+    if (GameObject* lose = layerLose.Get()) lose->SetActive(!won);
+    Gold::ONAndFore();
+}
+
+void ViewTournamentFinish::OnDestroyed() {
+    Withdraw(this);
+    ViewBehaviour::OnDestroyed();
+}
+
+void ViewTournamentFinish::OnBegin() {
+    ViewBehaviour::OnBegin();
+    GameObject* podium = obj.Get();
+    if (!podium) return;
+    if (Camera* camera = podium->GetComponentInChildren<Camera>())
+        Effect::funcFirecracker(Var::Box(Ref<Camera>(camera)), Var::Box(LAYER::PREVIEW));
+}
+
+REGISTER_COMPONENT(ViewTournamentFinish, ViewBehaviour, FIELD(ViewTournamentFinish, layerWin),
+                   FIELD(ViewTournamentFinish, layerLose));

@@ -13,8 +13,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/testing/TestEngine.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 void BootGame(TestEngine& game) {
     game.engine().LoadFirstScene();
@@ -82,3 +84,12 @@ void StageLoadedTest::SetUp() {
 }
 
 CGame& StageLoadedTest::Game() { return *ApplicationBehaviourBase::This->Game; }
+
+void TapWhereShown(TestEngine& game, GameObject* element) {
+    ASSERT_NE(element, nullptr);
+    const std::optional<Vector2> point = ScriptedPlayer::ScreenPointOf(*element);
+    ASSERT_TRUE(point.has_value()) << element->name;
+    ASSERT_TRUE(ScriptedPlayer::InFront(*element, *point)) << element->name << " is covered";
+    game.input.Tap(*point);
+    game.RunFrames(4);
+}

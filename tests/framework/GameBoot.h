@@ -2,6 +2,7 @@
 // Starting the game itself in tests, on the game's content.
 
 class CGame;
+class GameObject;
 class TestEngine;
 
 // Requests the start-up scene of the game.
@@ -23,6 +24,9 @@ bool RunUntilSettled(TestEngine& game, int maxFrames = 240);
 // Steps until a booted game plays a level: no scene change runs, the stage controller
 // and its targets exist, the publisher SDK is connected and the input gate is open.
 bool RunUntilInLevel(TestEngine& game, int maxFrames = 600);
+// Taps the middle of a UI element as a player would and runs a few frames; fails the
+// test when the element does not show or something covers it there.
+void TapWhereShown(TestEngine& game, GameObject* element);
 
 #include "platform/testing/TestEngine.h"
 

@@ -20,6 +20,9 @@
 #include "meta/outcome/ViewRewardPickup.h"
 #include "modes/challenge/ViewChallenge.h"
 #include "modes/minigames/targetboard/TargetBoard.h"
+#include "modes/tournament/TournamentPlayRankController.h"
+#include "modes/tournament/ViewTournamentFinish.h"
+#include "modes/tournament/ViewTournamentLeaderBoard.h"
 #include "meta/rewards/ButtonRoulette.h"
 #include "meta/rewards/OfflineReward.h"
 #include "meta/rewards/RouletteReward.h"
@@ -164,6 +167,7 @@ void ScriptedPlayer::Think() {
     }
     if (ViewFailed::Is()) return OnFailed();
     if (ViewShop::Is()) return OnShop();
+    if (OnTournamentViews()) return;
     if (takeChallenges && ViewChallenge::Is()) return OnChallengeView();
     if (OnRewardViews()) return;
     if (ViewRewardPickup::Is()) return OnPickup();
@@ -614,6 +618,25 @@ void ScriptedPlayer::NotePickup() {
     if (offeredId.empty()) return;
     if (PlayerPrefs::GetInt("Assets.Purchase." + offeredId, 0) == 1) Trace::Line("rifle-claimed %s", offeredId.c_str());
     offeredId.clear();
+}
+
+bool ScriptedPlayer::OnTournamentViews() {
+    if (ViewTournamentLeaderBoard* board = ViewTournamentLeaderBoard::This.Get()) {
+        // The board goes back to the stage by itself; the tournament counts once it has.
+        LetGo();
+        phase = Phase::Continued;
+        (void)Looked(board->gameObject());
+        return true;
+    }
+    ViewTournamentFinish* view = ViewTournamentFinish::This.Get();
+    if (!view || !view->gameObject().activeInHierarchy()) return false;
+    LetGo();
+    phase = Phase::Reward;
+    if (!Looked(view->gameObject())) return true;
+    const char* choice = watchAds ? "Bonus" : "Continue";
+    if (GameObject* button = FindActiveChild(view->gameObject(), choice); button && Press(*button))
+        Trace::Line("tournament-finish rank=%d %s", TournamentPlayRankController::GetPlayerRank(), choice);
+    return true;
 }
 
 void ScriptedPlayer::OnCamp() {

@@ -27,6 +27,9 @@
 //   trace: camp-built <structure's stored key>
 //   trace: rifle-offered <id>, then rifle-claim <id> and rifle-claimed <id> once it
 //          is owned, or rifle-declined <id>
+// After a tournament it takes the result view's continue (the bonus when watching
+// videos) and waits out the leaderboard:
+//   trace: tournament-finish rank=<player's rank> <button>
 // In the studio's starter-template scene it presses start, wins two rounds and loses
 // the third, over and over, and traces each round when it presses next:
 //   trace: template-win <level number stored>
@@ -122,6 +125,9 @@ private:
     void PlayNextShot();
     // The shop: one step of a visit at a time.
     void OnShop();
+    // The tournament's result view (continue, or the bonus when watching videos) and
+    // the leaderboard, which returns to the stage by itself; false when neither shows.
+    bool OnTournamentViews();
     void OnTemplate(MainScene& scene);
     // The timed reward views over the game; false when none is open.
     bool OnRewardViews();

@@ -117,9 +117,9 @@ void CanvasPainter::Begin(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
 }
 
-void CanvasPainter::PlanCanvases(const std::vector<Camera*>& screenCameras) {
-    const auto drawsToScreen = [&](const Camera* camera) {
-        return camera && std::find(screenCameras.begin(), screenCameras.end(), camera) != screenCameras.end();
+void CanvasPainter::PlanCanvases(const std::vector<Camera*>& drawingCameras) {
+    const auto draws = [&](const Camera* camera) {
+        return camera && std::find(drawingCameras.begin(), drawingCameras.end(), camera) != drawingCameras.end();
     };
     planned.clear();
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
@@ -137,10 +137,10 @@ void CanvasPainter::PlanCanvases(const std::vector<Camera*>& screenCameras) {
                 plan.group = 0;
                 break;
         }
-        // A canvas seen by a camera that draws to the screen goes with that camera;
-        // the rest (overlays, and canvases of cameras that are off or draw elsewhere)
-        // come last.
-        if (drawsToScreen(plan.view)) plan.owner = plan.view;
+        // A canvas seen by a camera that draws goes with that camera, onto the screen
+        // or into the camera's texture; the rest (overlays, and canvases of cameras
+        // that are off) come last.
+        if (draws(plan.view)) plan.owner = plan.view;
         planned.push_back(plan);
     }
     // World-space canvases, then camera-space ones, then overlays; within each group by

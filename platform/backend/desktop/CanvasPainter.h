@@ -37,11 +37,11 @@ public:
     // Needs a current context; false with the reason when the shaders do not build.
     bool Open(TextPainter& textPainter, GlTargets& glTargets, std::string& error);
     // Once a frame, before drawing: gives each active root canvas to the camera that draws
-    // it among `screenCameras` (the cameras drawing to the screen, in drawing order): a
-    // camera-space canvas to its camera, a world-space one to its camera or else the main
-    // camera. Overlays, and canvases whose camera is off or draws into a texture, are left
-    // for the last pass; a world canvas that no camera sees is not drawn.
-    void PlanCanvases(const std::vector<Camera*>& screenCameras);
+    // it among `drawingCameras` (the cameras drawing this frame, to the screen or into a
+    // texture): a camera-space canvas to its camera, a world-space one to its camera or
+    // else the main camera. Overlays, and canvases whose camera is off, are left for the
+    // last pass; a world canvas that no camera sees is not drawn.
+    void PlanCanvases(const std::vector<Camera*>& drawingCameras);
     // Draws the planned canvases of `camera` (null: the last pass) onto the bound target of
     // `width` x `height` pixels. Drawn right after each camera, a later camera (a higher
     // depth) covers the canvases of the cameras before it; every canvas is drawn once.

@@ -85,14 +85,16 @@ void DesktopRenderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Each camera draws its scene, then the canvases it is the camera of, so a later
     // camera (the bullet camera) covers what the cameras before it drew.
+    // A camera that draws into a texture draws the world canvases it sees there too.
     const std::vector<Camera*> cameras = Camera::allCameras();
-    screenCameras.clear();
-    for (Camera* camera : cameras)
-        if (!camera->targetTexture) screenCameras.push_back(camera);
-    canvases.PlanCanvases(screenCameras);
+    canvases.PlanCanvases(cameras);
     for (Camera* camera : cameras) {
         DrawCamera(*camera);
-        if (camera->targetTexture) continue;
+        if (RenderTexture* target = camera->targetTexture.Get()) {
+            targets.BindTarget(*target);
+            canvases.DrawCanvases(target->width(), target->height(), camera);
+            continue;
+        }
         targets.BindScreen(Screen::width, Screen::height);
         canvases.DrawCanvases(Screen::width, Screen::height, camera);
     }

@@ -51,7 +51,6 @@ private:
     GlTargets targets;
     TextPainter text;
     CanvasPainter canvases;
-    std::vector<Camera*> screenCameras;   // this frame's cameras that draw to the screen, kept for its capacity
     GlProgram lit;
     bool opened = false;
 };

@@ -14,10 +14,8 @@
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/level/StageBehaviour.h"
 #include "tests/framework/GameBoot.h"
-#include "tools/autoplay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -38,14 +36,7 @@ protected:
         ASSERT_NE(dynamic_cast<HardLevelBehaviour*>(StageBehaviour::This.Get()), nullptr);
         game->RunSeconds(1.2f);   // touches wait for the stage's first second
     }
-    void Tap(GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        const std::optional<Vector2> point = ScriptedPlayer::ScreenPointOf(*element);
-        ASSERT_TRUE(point.has_value()) << element->name;
-        ASSERT_TRUE(ScriptedPlayer::InFront(*element, *point)) << element->name << " is covered";
-        game->input.Tap(*point);
-        game->RunFrames(4);
-    }
+    void Tap(GameObject* element) { TapWhereShown(*game, element); }
     static GameObject* Widget(Ref<GameObject> HUD::*widget) { return (HUD::This.Get()->*widget).Get(); }
     static bool Shown(Ref<GameObject> HUD::*widget) {
         GameObject* object = Widget(widget);

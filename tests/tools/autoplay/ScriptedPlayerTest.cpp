@@ -196,4 +196,21 @@ TEST(ScriptedPlayer, ShotsThatHitNothingAreNoProgress) {
     EXPECT_GT(player.IdleSeconds(), 20.0) << "every shot missed, and none of them counted";
 }
 
+// A tournament is played to its result view, whose continue leads through the
+// leaderboard back to the normal run, the tournament counted as played.
+TEST_F(ScriptedPlayerTest, PlaysATournamentThroughItsResultViewAndLeaderboardBackToTheStages) {
+    PlayerPrefs::SetInt("StageIndex", 20);
+    PlayerPrefs::SetInt("Tournament.Save", 0);
+    PlayerPrefs::SetInt("Tournament.Index", 0);
+    BootGame(*game);
+    ASSERT_TRUE(Play(1));
+    EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: tournament-finish rank=")));
+    EXPECT_THAT(game->traces, testing::Contains(testing::StartsWith("trace: level-clear 21 gold=")));
+    EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Index", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Save", 0), -1);
+    EXPECT_EQ(GameBehaviour::tournamentIndex, -1);
+    ASSERT_TRUE(RunUntilInLevel(*game));
+    EXPECT_FALSE(CGame::IsTournament()) << "the normal run goes on";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/app/GameBehaviour.h"
 #include "framework/components/CameraBehaviour.h"
+#include "framework/app/SceneChanger.h"
 #include "framework/components/UserInterface.h"
 #include "framework/data/tagAsset.h"
 #include "framework/tweens/TranslateBehaviour.h"
@@ -214,6 +215,10 @@ void ScriptedPlayer::OnLevel(StageBehaviour& level) {
 bool ScriptedPlayer::OnChallengeButton() {
     GameObject* button = HUD::This ? HUD::This->m_challenge.Get() : nullptr;
     if (!button || !button->activeInHierarchy()) return false;
+    // The HUD's button outlives the levels: pressed on the level before, it is pressed
+    // again once this level has settled and the last press has had its time.
+    if (SceneChanger::Current() || !UserInterface::active) return true;
+    if (pressed.Get() == button && Time::timeAsDouble - buttonAt > 3.0) pressed.Reset();
     if (Press(*button)) Trace::Line("challenge open");
     return true;
 }

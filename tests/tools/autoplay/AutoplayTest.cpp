@@ -167,6 +167,24 @@ TEST_P(AutoplayFurtherOn, PlaysEveryLevelToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Stored, AutoplayFurtherOn, testing::ValuesIn(furtherStarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Asked to take the challenges, the player opens the challenge view from the HUD
+// button and plays; back on the stage the same button, still on the HUD from the level
+// before, is pressed again once the level has settled, so both challenges are won.
+TEST(AutoplayTest, AskedForChallengesItWinsOneChallengeALevel) {
+    DataFolder data;
+    ASSERT_FALSE(data.path.empty());
+    ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+    PlayerPrefs::SetInt("StageIndex", 7);   // the challenges open after the sixth stage
+    PlayerPrefs::Close();
+    const ToolRun run = Autoplay("--challenge --levels 2 --trace --data " + data.path);
+    ASSERT_EQ(run.code, 0) << testing::PrintToString(run.lines);
+    EXPECT_EQ(run.Starting("trace: challenge play").size(), 2u) << testing::PrintToString(run.lines);
+    EXPECT_EQ(run.Starting("trace: level-clear ").size(), 2u);
+    ASSERT_TRUE(PlayerPrefs::Open(data.path + "/prefs.sqlite"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ChallengeIndex", 0), 2);
+    PlayerPrefs::Close();
+}
+
 // On the ninth level of a fresh game the second soldier fights from a copy that stands
 // beyond one drag's reach of the view: the player lifts at the screen's edge and turns on
 // with the next press, and clears the level before the bullets run out.

@@ -8,6 +8,7 @@
 #include "platform/loop/Screen.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -101,6 +102,10 @@ void Engine::Step(float frameSeconds) {
     clocks.unscaledTime = static_cast<float>(clocks.unscaledTimeAsDouble);
     clocks.realtimeSinceStartup = clocks.unscaledTime;
     ++clocks.frameCount;
+    // Screen reads start each frame at the screen: a read target set for one read (a
+    // render texture copied into a picture) does not outlive its frame, so a later
+    // capture of the screen reads the screen.
+    RenderTexture::active.Reset();
 
     // 2. Input.
     for (EngineSystem* system : systems) system->ReadInput();

@@ -1,9 +1,9 @@
 #pragma once
 // Textures: an RGBA image in memory (Texture2D) and a render target (RenderTexture).
 // Screen reads take the pixels of the active render target, or of the screen when
-// none is set. Headless nothing is drawn: the screen reads as opaque black of the
-// screen's size, and a render texture keeps whatever pixels it holds (transparent
-// black when new).
+// none is set; every frame starts with none set. Headless nothing is drawn: the
+// screen reads as opaque black of the screen's size, and a render texture keeps
+// whatever pixels it holds (transparent black when new).
 //
 // A screen capture (Texture2D::CaptureScreen) of the headless screen keeps no pixels
 // at all: it has the screen's size and reads as opaque black, so the full-screen

@@ -91,6 +91,19 @@ TEST_F(TextureTest, AnActiveRenderTextureThatIsGoneReadsAsTheScreen) {
     EXPECT_FALSE(RenderTexture::active) << "a new run draws on the screen";
 }
 
+// A read target set in one frame is gone in the next: a capture of the screen made
+// then reads the (headless, black) screen and keeps no pixels of its own.
+TEST_F(TextureTest, TheActiveRenderTextureLastsUntilTheFrameEnds) {
+    RenderTexture* source = RenderTexture::Create(4, 4, 24, "Preview");
+    RenderTexture::active = source;
+    EXPECT_EQ(RenderTexture::active.Get(), source) << "within its frame";
+    game->RunFrames(1);
+    EXPECT_FALSE(RenderTexture::active);
+    std::unique_ptr<Texture2D> capture = Texture2D::CaptureScreen();
+    EXPECT_EQ(capture->width(), Screen::width);
+    EXPECT_FALSE(capture->KeepsPixels());
+}
+
 class ImageFiles : public EngineTest {
 protected:
     std::string Content() override { return TestContent("textures"); }

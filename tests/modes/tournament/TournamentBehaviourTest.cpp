@@ -7,8 +7,10 @@
 #include "modes/tournament/TournamentPlayRankController.h"
 #include "modes/tournament/TournamentTimer.h"
 #include "modes/tournament/ViewTournamentFinish.h"
+#include "modes/tournament/ViewTournamentLeaderBoard.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/targets/TargetBehaviour.h"
@@ -136,10 +138,22 @@ TEST_F(TournamentBehaviourTest, TheEndedTournamentIsNotPlayedAgainBeforeTheNextS
     KillAllTargets();
     (void)stage->OnClear();
     ASSERT_TRUE(game->RunUntil([] { return ViewTournamentFinish::Is(); }, 60 * 5));
-    ASSERT_TRUE(game->RunUntil([] {
-        const StageBehaviour* next = StageBehaviour::This.Get();
-        return next && !dynamic_cast<const TournamentBehaviour*>(next);
-    }, 60 * 20));
+    // The player looks at the result view and goes on; the leaderboard then returns to the stages.
+    game->RunSeconds(1.0f);
+    ::Transform* next = ViewTournamentFinish::This->transform().Find("Continue");
+    ASSERT_NE(next, nullptr);
+    TapWhereShown(*game, &next->gameObject());
+    ASSERT_TRUE(game->RunUntil([] { return static_cast<bool>(ViewTournamentLeaderBoard::This); }, 60 * 3))
+        << "continue leads to the leaderboard";
+    // Until the next stage comes up, no stage but the ended tournament is seen.
+    const StageBehaviour* ended = stage;
+    bool playedAgain = false;
+    ASSERT_TRUE(game->RunUntil([&] {
+        const StageBehaviour* now = StageBehaviour::This.Get();
+        if (now && now != ended && dynamic_cast<const TournamentBehaviour*>(now)) playedAgain = true;
+        return now && !dynamic_cast<const TournamentBehaviour*>(now);
+    }, 60 * 10));
+    EXPECT_FALSE(playedAgain);
     ASSERT_TRUE(RunUntilInLevel(*game));
     EXPECT_EQ(GameBehaviour::tournamentIndex, -1);
     EXPECT_EQ(PlayerPrefs::GetInt("Tournament.Index", 0), 4);

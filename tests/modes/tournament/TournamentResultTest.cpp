@@ -48,15 +48,14 @@ TournamentResults MakeTournamentResults(const std::vector<TournamentContestant>&
     TournamentPlayRankController*& panel = made.panel;
     TournamentEntryerBehaviour*& player = made.player;
     std::vector<TournamentEntryerBehaviour*>& entryers = made.entryers;
-    // Made inactive so that the panel finds its template row at its creation.
-    GameObject& root = GameObject::Create("RankPanel");
-    root.SetActive(false);
-    panel = &root.AddComponent<TournamentPlayRankController>();
-    GameObject& sample = GameObject::Create("Row");
-    sample.transform().SetParent(&root.transform(), false);
-    sample.AddComponent<TournamentPlayRankItem>();
-    WithChildText<TournamentPlayRankItem>(sample, "Name", sample.GetComponent<TournamentPlayRankItem>()->m_name, "You");
-    root.SetActive(true);
+    // The HUD's ranking panel, emptied as a tournament's set-up empties it: its rows
+    // are cloned from the content's template row and sort under it as in play.
+    panel = TournamentPlayRankController::Get();
+    if (!panel) {
+        ADD_FAILURE() << "no ranking panel in the loaded scenes";
+        return made;
+    }
+    panel->Clear();
 
     Sprite* flag = IoGameManager::GetCountryFlag("Japan");
     for (const TournamentContestant& contestant : contestants) {

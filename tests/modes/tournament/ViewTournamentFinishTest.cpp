@@ -90,7 +90,7 @@ TEST_F(ViewTournamentFinishTest, AFirstPlaceShowsTheWinLayerAndThePodiumCopiesTh
     EXPECT_EQ(first->m_reward->text, "500");
     EXPECT_EQ(second->m_reward->text, "200");
     EXPECT_EQ(third->m_reward->text, "100");
-    EXPECT_EQ(first->m_name->text, "You") << "the player's row keeps its own name";
+    EXPECT_EQ(first->m_name->text, "YOU") << "the player's row keeps its template name";
     EXPECT_EQ(second->m_name->text, entryers[0]->m_name->text) << "a computer's drawn name";
     EXPECT_EQ(first->m_flag->sprite.Get(), player->m_flag->sprite.Get());
     ASSERT_NE(first->m_flag->sprite.Get(), nullptr);
@@ -135,7 +135,6 @@ TEST_F(ViewTournamentFinishTest, EachButtonPaysByThePlayersRank) {
     PublisherSdk::Settings().unavailablePlacements = {"TOURNAMENT_RETRY"};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        if (panel) Object::Destroy(&panel->gameObject());
         ViewTournamentLeaderBoard::Close();
         game->RunFrames(1);
         entryers.clear();

@@ -51,7 +51,6 @@ TEST_F(ViewTournamentLeaderBoardTest, RowsScoreAroundTheStoredTotalAndThePlayerS
     for (const Row& row : rows) {
         SCOPED_TRACE(row.total);
         ViewTournamentLeaderBoard::Close();
-        if (panel) Object::Destroy(&panel->gameObject());
         game->RunFrames(1);
         entryers.clear();
         PlayerPrefs::SetInt("Tournament.Score", row.total);
@@ -191,7 +190,6 @@ TEST_F(ViewTournamentLeaderBoardTest, GeneratedNamesShowUncutWhileTheLiveRanking
         IoGameManager::EnglishNamesGenerated = names;
         IoGameManager::unusedNameMake.reset();
         IoGameManager::unusedNameGenerated.reset();
-        if (panel) Object::Destroy(&panel->gameObject());
         game->RunFrames(1);
         entryers.clear();
         Results({{0}, {0}, {0}, {0}, {0}, {0}});

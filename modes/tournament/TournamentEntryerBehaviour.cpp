@@ -96,29 +96,32 @@ void TournamentEntryerBehaviour::Turn() {
 void TournamentEntryerBehaviour::Change(const std::string& source) {
     if (!m_transform) OnCreated();
     if (!source.empty()) {
-        m_source = source;
-        Vector3 scale(1.0f);
-        if (Animator* old = m_animator.Get()) {
-            scale = old->gameObject().transform().localScale;
-            Object::Destroy(&old->gameObject());
-        }
-        m_animator.Reset();
         const std::string path = CharacterPath + source + " Variant";
         const GameObject* sample = Resources::Load<GameObject>(path);
         if (!sample) {
-            Log::Warning("TournamentEntryerBehaviour: [%s] no template [%s]; the contestant stands without a model",
+            // A skin without a contestant model: the contestant keeps the body it wears.
+            Log::Warning("TournamentEntryerBehaviour: [%s] no template [%s] for the skin; the contestant keeps its model",
                          name().c_str(), path.c_str());
-        } else if (GameObject* copy = GameObject::Instantiate(*sample, Transform())) {
-            ::Transform* model = &copy->transform();
-            model->localPosition = Vector3(0.0f);
-            model->localRotation = Rotation::Identity();
-            model->localScale = scale;
-            m_animator = model->GetComponentInChildren<Animator>(true);
-            if (Animator* animator = m_animator.Get()) {
-                animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>(AnimatorPath));
-                animator->Play("Tourna_Rifle_Idle");
+        } else {
+            m_source = source;
+            Vector3 scale(1.0f);
+            if (Animator* old = m_animator.Get()) {
+                scale = old->gameObject().transform().localScale;
+                Object::Destroy(&old->gameObject());
             }
-            if (MeshOutline* outline = model->GetComponentInChildren<MeshOutline>(true)) Object::Destroy(outline);
+            m_animator.Reset();
+            if (GameObject* copy = GameObject::Instantiate(*sample, Transform())) {
+                ::Transform* model = &copy->transform();
+                model->localPosition = Vector3(0.0f);
+                model->localRotation = Rotation::Identity();
+                model->localScale = scale;
+                m_animator = model->GetComponentInChildren<Animator>(true);
+                if (Animator* animator = m_animator.Get()) {
+                    animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>(AnimatorPath));
+                    animator->Play("Tourna_Rifle_Idle");
+                }
+                if (MeshOutline* outline = model->GetComponentInChildren<MeshOutline>(true)) Object::Destroy(outline);
+            }
         }
     }
     for (WeaponHelper* helper : GetComponentsInChildren<WeaponHelper>(true)) helper->gameObject().SetActive(false);

@@ -33,7 +33,8 @@ public:
     void OnDestroyed() override;
 
     // Dresses the contestant in a skin ("Character/Tourna_Character/<skin> Variant");
-    // an empty skin keeps the current model.
+    // an empty skin, or one without such a template (logged), keeps the current model
+    // and the skin it was worn with.
     void Change(const std::string& source);
     // Dresses it in the stored "Character".
     void OnChange();

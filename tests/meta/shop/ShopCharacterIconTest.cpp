@@ -6,8 +6,18 @@
 #include "meta/economy/Gold.h"
 #include "meta/shop/Module.Shop.h"
 #include "meta/shop/ViewShop.h"
+#include "modes/camp/ButtonCamp.h"
 #include "modes/camp/CampBehaviour.h"
+#include "modes/camp/CampCharacterBehaviour.h"
+#include "modes/camp/CampPlayerController.h"
+#include "modes/tournament/TournamentBehaviour.h"
+#include "modes/tournament/TournamentEntryerBehaviour.h"
+#include "modes/tournament/TournamentPlayerBehaviour.h"
+#include "framework/components/AnimatorBehaviour.h"
 #include "framework/components/WeaponHelper.h"
+#include "stage/hud/InterfaceEventListener.h"
+#include "stage/level/StageBehaviour.h"
+#include "stage/player/PlayerCharacterBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -41,7 +51,91 @@ protected:
     static std::vector<ShopCharacterIcon*> Icons(ViewShop& shop) {
         return shop.m_characterView->GetComponentsInChildren<ShopCharacterIcon>(true);
     }
+    // Selects the skin on the open page and equips it with the use button.
+    void EquipThroughThePage(ViewShop& shop, const std::string& skin) {
+        Icon(shop, skin).GetComponent<Button>()->Press();
+        game->RunFrames(1);
+        shop.m_buy->GetComponent<Button>()->Press();
+        game->RunFrames(2);   // the replaced body goes at the end of the frame
+    }
 };
+
+// Someone on screen who wears the equipped skin: how the game gets there, the object
+// its bodies hang under, its body now, and the template a skin dresses it from.
+struct Wearer {
+    const char* name;
+    bool (*enter)(TestEngine& game);
+    GameObject* (*owner)();
+    GameObject* (*body)();
+    std::string (*template_)(const std::string& skin);
+};
+
+std::string AvatarTemplate(const std::string& skin) { return "Character/" + skin; }
+std::string ContestantTemplate(const std::string& skin) { return "Character/Tourna_Character/" + skin + " Variant"; }
+
+TournamentEntryerBehaviour* PlayersContestant() {
+    auto* rig = dynamic_cast<TournamentPlayerBehaviour*>(PlayerBehaviour::Get());
+    return rig ? rig->GetEntryer() : nullptr;
+}
+
+const Wearer wearers[] = {
+    {"the avatar at a level's shooting positions",
+     [](TestEngine& game) { return LoadStageWithTargets(game, 5) && PlayerCharacterBehaviour::Get(); },
+     [] { return PlayerCharacterBehaviour::Get() ? &PlayerCharacterBehaviour::Get()->gameObject() : nullptr; },
+     []() -> GameObject* {
+         PlayerCharacterBehaviour* avatar = PlayerCharacterBehaviour::Get();
+         AnimatorBehaviour* animator = avatar ? avatar->Animator() : nullptr;
+         return animator ? &animator->gameObject() : nullptr;
+     },
+     AvatarTemplate},
+    {"the player's tournament contestant",
+     [](TestEngine& game) {
+         game.Restart();
+         PlayerPrefs::SetInt("StageIndex", 20);
+         PlayerPrefs::SetInt("Tournament.Save", 3);
+         PlayerPrefs::SetInt("Tournament.Index", 3);
+         BootGame(game);
+         return RunUntilInLevel(game) && dynamic_cast<TournamentBehaviour*>(StageBehaviour::Get()) && PlayersContestant();
+     },
+     [] { return PlayersContestant() ? &PlayersContestant()->gameObject() : nullptr; },
+     []() -> GameObject* {
+         TournamentEntryerBehaviour* contestant = PlayersContestant();
+         Animator* animator = contestant ? contestant->GetComponentInChildren<Animator>(true) : nullptr;
+         return animator ? &animator->gameObject() : nullptr;
+     },
+     ContestantTemplate},
+    {"the camp character",
+     [](TestEngine& game) {
+         InterfaceEventListener* hud = InterfaceEventListener::This.Get();
+         ButtonCamp* camp = hud && hud->m_camp ? hud->m_camp->GetComponent<ButtonCamp>() : nullptr;
+         if (!camp || !camp->ONCLICK()) return false;
+         if (!game.RunUntil([] { return ViewShop::InCamp() && CampPlayerController::Get(); }, 240)) return false;
+         game.RunFrames(2);
+         return true;
+     },
+     [] { return CampPlayerController::Get() ? &CampPlayerController::Get()->gameObject() : nullptr; },
+     []() -> GameObject* {
+         CampPlayerController* camp = CampPlayerController::Get();
+         CampCharacterBehaviour* character = camp ? camp->Character() : nullptr;
+         AnimatorBehaviour* driver = character ? character->Animator() : nullptr;
+         Animator* animator = driver ? driver->Animator() : nullptr;
+         return animator ? &animator->gameObject() : nullptr;
+     },
+     AvatarTemplate},
+};
+
+// The body was made from that template: instances carry the template's name first.
+bool MadeFrom(const GameObject* body, const std::string& path) {
+    const GameObject* sample = Resources::Load<GameObject>(path);
+    return body && sample && body->name.rfind(sample->name, 0) == 0;
+}
+
+// Bodies made from that template still under the wearer.
+int BodiesFrom(GameObject& owner, const std::string& path) {
+    int bodies = 0;
+    for (Animator* animator : owner.GetComponentsInChildren<Animator>(true)) bodies += MadeFrom(&animator->gameObject(), path);
+    return bodies;
+}
 
 TEST_F(ShopCharacterIconTest, TheStoredSkinIsEquippedWhenThePageOpensAndDefaultWhenNoneIsStored) {
     struct Row {
@@ -154,6 +248,37 @@ TEST_F(ShopCharacterIconTest, InTheCampTheShopOpensOnTheSkinsWithTheWeaponTabsOf
     EXPECT_EQ(PlayerPrefs::GetString("Character", ""), "Jungle");
 }
 
+TEST_F(ShopCharacterIconTest, EquippingASkinOnThePageReDressesItsWearerFromThatSkinsTemplate) {
+    for (const Wearer& wearer : wearers) {
+        SCOPED_TRACE(wearer.name);
+        if (&wearer != &wearers[0]) {
+            TearDown();
+            SetUp();
+        }
+        PlayerPrefs::SetString("Character", "Default");
+        ASSERT_TRUE(wearer.enter(*game));
+        ASSERT_NE(wearer.owner(), nullptr);
+        ViewShop* shop = OpenSkins();
+        ASSERT_NE(shop, nullptr);
+        std::string previous;
+        for (const std::string skin : {"Desert", "Night"}) {
+            SCOPED_TRACE(skin);
+            const std::string path = wearer.template_(skin);
+            ASSERT_NE(Resources::Load<GameObject>(path), nullptr) << path;
+            ASSERT_FALSE(MadeFrom(wearer.body(), path)) << "not yet in that skin";
+            EquipThroughThePage(*shop, skin);
+            EXPECT_TRUE(MadeFrom(wearer.body(), path)) << (wearer.body() ? wearer.body()->name : "no body");
+            EXPECT_EQ(BodiesFrom(*wearer.owner(), path), 1) << "one body";
+            if (!previous.empty()) {
+                EXPECT_EQ(BodiesFrom(*wearer.owner(), wearer.template_(previous)), 0) << "the previous body is gone";
+            }
+            previous = skin;
+        }
+        ViewShop::OFF();
+        game->RunFrames(2);
+    }
+}
+
 TEST_F(ShopCharacterIconTest, EverySkinOfThePageHasABodyToWear) {
     ViewShop* shop = OpenSkins();
     ASSERT_NE(shop, nullptr);
@@ -163,6 +288,9 @@ TEST_F(ShopCharacterIconTest, EverySkinOfThePageHasABodyToWear) {
         ASSERT_NE(body, nullptr);
         EXPECT_NE(body->GetComponentInChildren<Animator>(true), nullptr) << "the wearer drives the body's animator";
         EXPECT_NE(body->GetComponentInChildren<SniperHelper>(true), nullptr) << "a mount for the rifle";
+        const GameObject* contestant = Resources::Load<GameObject>(ContestantTemplate(icon->source));
+        ASSERT_NE(contestant, nullptr) << "a tournament contestant can wear it too";
+        EXPECT_NE(contestant->GetComponentInChildren<Animator>(true), nullptr);
     }
 }
 

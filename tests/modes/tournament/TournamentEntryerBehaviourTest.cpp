@@ -90,6 +90,31 @@ TEST_F(TournamentEntryerBehaviourTest, NoComputerContestantWearsThePlayersSkin) 
     }
 }
 
+TEST_F(TournamentEntryerBehaviourTest, ASkinWithoutAContestantModelKeepsTheWornBodyAndSaysSo) {
+    PlayerPrefs::SetString("Character", "Player03");
+    BootIntoTournament();
+    TournamentEntryerBehaviour* player = PlayerEntryer();
+    ASSERT_NE(player, nullptr);
+    Animator* body = player->GetComponentInChildren<Animator>(true);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->gameObject().name.rfind("Player03 Variant", 0), 0u) << body->gameObject().name;
+
+    PlayerPrefs::SetString("Character", "NoSuchSkin");
+    stage->OnCharacterChange();
+    game->RunFrames(2);
+    EXPECT_EQ(player->GetComponentsInChildren<Animator>(true), std::vector<Animator*>{body}) << "the same body, alone";
+    EXPECT_TRUE(body->gameObject().activeInHierarchy());
+    EXPECT_EQ(player->GetSource(), "Player03") << "the podium dresses it in what it wears";
+    EXPECT_TRUE(game->log.Contains("no template [Character/Tourna_Character/NoSuchSkin Variant]"));
+
+    PlayerPrefs::SetString("Character", "Player05");
+    stage->OnCharacterChange();
+    game->RunFrames(2);
+    Animator* dressed = player->GetComponentInChildren<Animator>(true);
+    ASSERT_NE(dressed, nullptr);
+    EXPECT_EQ(dressed->gameObject().name.rfind("Player05 Variant", 0), 0u) << "a later skin with a model still dresses it";
+}
+
 TEST_F(TournamentEntryerBehaviourTest, ThePlayersHitCreditsThePlayersContestantWithAYellowNotice) {
     BootIntoTournament();
     RunUntilPlaying();

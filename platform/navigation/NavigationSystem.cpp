@@ -63,8 +63,9 @@ const NavMeshData* NavigationSystem::Mesh() {
 
 void NavigationSystem::Animate() {
     std::erase_if(agents, [](const Ref<NavMeshAgent>& agent) { return !agent; });
-    // A copy: an agent's step may make or destroy agents.
-    const std::vector<Ref<NavMeshAgent>> stepping = agents;
+    // A copy, in a buffer kept between frames: an agent's step may make or destroy agents.
+    stepping.assign(agents.begin(), agents.end());
     for (const Ref<NavMeshAgent>& agent : stepping)
         if (agent) agent->Advance(Time::deltaTime);
+    stepping.clear();
 }

@@ -40,6 +40,7 @@ private:
 
     std::vector<Ref<NavMeshShape>> shapes;   // creation order
     std::vector<Ref<NavMeshAgent>> agents;   // creation order
+    std::vector<Ref<NavMeshAgent>> stepping; // the agents of the step running, kept for its buffer
     std::unique_ptr<NavMeshData> mesh;
     bool needsBake = false;
     bool installed = false;

@@ -117,7 +117,7 @@ void CampPlayerController::OnChange() {
                 for (Renderer* renderer : body->GetComponentsInChildren<Renderer>(true)) {
                     MeshOutline& outline = renderer->gameObject().AddComponent<MeshOutline>();
                     outline.mode = OutlineMode::Hidden;
-                    outline.color = Color(1.0f, 0.0f, 0.0f, 1.0f);
+                    outline.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
                 }
                 if (driver) driver->SetAnimator(body->GetComponentInChildren<::Animator>(true));
             }

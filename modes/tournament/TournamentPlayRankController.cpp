@@ -71,7 +71,7 @@ void TournamentPlayRankItem::SetPlayer(bool option) {
     isPlayer = option;
     if (GameObject* glow = m_outglow.Get()) glow->SetActive(option);
     if (option) Set(LibraryBase::Color("FFF000"), LibraryBase::Color("DD0009"));
-    else Set(::Color(1.0f, 1.0f, 1.0f, 1.0f), LibraryBase::Color("525252"));
+    else Set(::Color{1.0f, 1.0f, 1.0f, 1.0f}, LibraryBase::Color("525252"));
     PlaceX();
 }
 

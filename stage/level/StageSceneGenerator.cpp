@@ -44,11 +44,11 @@ void StageRecipe::Prop::Describe(RecordFields<Prop>& fields) {
         .Add("size", &Prop::size);
 }
 
-void StageRecipe::Takes::Describe(RecordFields<Takes>& fields) {
-    fields.Add("targetsPerTake", &Takes::targetsPerTake)
-        .Add("maxTakes", &Takes::maxTakes)
-        .Add("spacing", &Takes::spacing)
-        .Add("floor", &Takes::floor);
+void StageRecipeTakes::Describe(RecordFields<StageRecipeTakes>& fields) {
+    fields.Add("targetsPerTake", &StageRecipeTakes::targetsPerTake)
+        .Add("maxTakes", &StageRecipeTakes::maxTakes)
+        .Add("spacing", &StageRecipeTakes::spacing)
+        .Add("floor", &StageRecipeTakes::floor);
 }
 
 void StageRecipe::Describe(RecordFields<StageRecipe>& fields) {

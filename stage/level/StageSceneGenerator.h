@@ -46,6 +46,21 @@
 template <class R>
 struct RecordFields;
 
+// How a stage recipe's row of targets is spread over shooting positions: `targetsPerTake`
+// targets to a position, at most `maxTakes` positions after the first (which has
+// none), standing `spacing` metres apart across the view on a floor at `floor`
+// metres (the player's eye height above it). A row of no more targets than one
+// position takes is played from the player's position alone.
+struct StageRecipeTakes {
+    int targetsPerTake = 3;
+    int maxTakes = 3;
+    float spacing = 6.0f;
+    float floor = 0.0f;
+    static void Describe(RecordFields<StageRecipeTakes>& fields);
+};
+// (Declared outside the recipe: an optional of a nested type with member defaults is
+// not default-constructible inside its enclosing class for some compilers.)
+
 // One recipe file: how to lay out the scenes of one theme or level kind, and what a
 // stage's dressing needs later (the colours).
 class StageRecipe final : public Object {
@@ -87,18 +102,8 @@ public:
     static constexpr int maximumTargets = 100;   // in one entry of `targets`
     static constexpr int maximumProps = 1000;    // over all entries of `props`
 
-    // How a stage row's targets are spread over shooting positions: `targetsPerTake`
-    // targets to a position, at most `maxTakes` positions after the first (which has
-    // none), standing `spacing` metres apart across the view on a floor at `floor`
-    // metres (the player's eye height above it). A row of no more targets than one
-    // position takes is played from the player's position alone.
-    struct Takes {
-        int targetsPerTake = 3;
-        int maxTakes = 3;
-        float spacing = 6.0f;
-        float floor = 0.0f;
-        static void Describe(RecordFields<Takes>& fields);
-    };
+    // How a stage row's targets are spread over shooting positions (see StageRecipeTakes).
+    using Takes = StageRecipeTakes;
 
     std::string name;
     // The component type of the "Stage" object; "" for none.

@@ -136,6 +136,8 @@ void CampCharacterBehaviour::OnWeaponChange() {
         }
         GameObject* model = GameObject::Instantiate(*original, parent, false);
         if (!model) continue;
+        // A worn rifle is no display piece: its preview camera and spinner go.
+        WeaponBehaviour::StripDisplay(*model);
         ::Transform& placed = model->transform();
         const WeaponHelper* mount = model->GetComponentInParent<WeaponHelper>(true);
         const WeaponHandler* handler = model->GetComponentInChildren<WeaponHandler>(true);

@@ -126,6 +126,8 @@ void PlayerCharacterBehaviour::OnChangeWeapon() {
         GameObject& old = weapon->gameObject();
         GameObject* model = GameObject::Instantiate(*sample, old.transform().parent(), false);
         if (!model) continue;
+        // A worn rifle is no display piece: its preview camera and spinner go.
+        WeaponBehaviour::StripDisplay(*model);
         model->transform().localRotation = Rotation::Identity();
         WeaponHelper* mount = old.GetComponentInParent<WeaponHelper>(true);
         if (mount && mount->useHandler) {

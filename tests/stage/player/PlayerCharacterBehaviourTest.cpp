@@ -8,6 +8,7 @@
 #include "framework/messages/MessageQueue.h"
 #include "platform/content/Resources.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestEngine.h"
@@ -137,6 +138,9 @@ TEST_F(PlayerCharacterBehaviourTest, TheStoredRifleIsHeldAndWrittenDefaultWhenAb
     for (WeaponHelper* mount : avatar->gameObject().GetComponentsInChildren<WeaponHelper>(true))
         EXPECT_EQ(mount->gameObject().activeSelf(), dynamic_cast<HandHelper*>(mount) != nullptr) << mount->gameObject().name;
     EXPECT_NE(avatar->Neck(), nullptr);
+    game->RunFrames(1);
+    EXPECT_TRUE(avatar->gameObject().GetComponentsInChildren<Camera>(true).empty())
+        << "a worn rifle draws no preview of itself";
 }
 
 }  // namespace

@@ -248,32 +248,12 @@ class Picture:
         return rows
 
 
-def paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
-
-
-def filtered(rows, bpp=4):
-    """Each row behind the PNG filter that leaves the smallest sum of magnitudes."""
-    out = bytearray()
-    previous = bytes(len(rows[0]))
-    for row in rows:
-        candidates = []
-        for kind in range(5):
-            line = bytearray([kind])
-            for i, v in enumerate(row):
-                left = row[i - bpp] if i >= bpp else 0
-                up = previous[i]
-                corner = previous[i - bpp] if i >= bpp else 0
-                guess = (0, left, up, (left + up) // 2, paeth(left, up, corner))[kind]
-                line.append((v - guess) & 0xFF)
-            candidates.append((sum(v if v < 128 else 256 - v for v in line[1:]), kind, line))
-        out += min(candidates)[2]
-        previous = row
-    return bytes(out)
+def unfiltered(rows):
+    """The rows as PNG stores them, each behind filter 0 (none). The pictures are flat
+    colours and smooth ramps that deflate about as small without a filter, and a
+    filter the reader must undo costs more than the inflate itself for a picture
+    this small, decoded whenever a level shows it."""
+    return b"".join(b"\x00" + bytes(row) for row in rows)
 
 
 def write_png(path, picture):
@@ -281,7 +261,7 @@ def write_png(path, picture):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", picture.size, picture.size, 8, 6, 0, 0, 0)
-    data = zlib.compress(filtered(picture.rgba_rows()), 9)
+    data = zlib.compress(unfiltered(picture.rgba_rows()), 9)
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
 

@@ -47,8 +47,13 @@ public:
     Tracked& operator=(const T& next) {
         value = next;
         Changes::Note();
+        writtenAt = Changes::Count();
         return *this;
     }
+    // The change count this field's last write moved to (0: never written since it was
+    // made). Counts only grow, so a cache built from several fields compares the
+    // largest of their stamps with the one it was built at.
+    [[nodiscard]] uint64_t WrittenAt() const { return writtenAt; }
 
     operator const T&() const { return value; }  // NOLINT: implicit on purpose
     [[nodiscard]] const T& get() const { return value; }
@@ -93,4 +98,5 @@ public:
 
 private:
     T value{};
+    uint64_t writtenAt = 0;
 };

@@ -342,6 +342,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
     for (const Ref<GameObject>& handle : tree) {
         GameObject* object = handle.Raw();
         object->transformComponent->parentTransform = nullptr;
+        object->transformComponent->NoteParented();
         object->transformComponent->children.clear();
         for (auto& component : object->components) {
             if (auto* behaviour = component->As<Behaviour>(); behaviour && behaviour->engineIndex >= 0) {

@@ -37,6 +37,8 @@ struct TransformLink {
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 scale{1.0f};
+    // On a chain's first link: the transform's placement stamp when the chain was read.
+    uint64_t placedAt = 0;
 };
 
 // The zone callbacks, as bits.

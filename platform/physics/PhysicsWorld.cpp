@@ -378,6 +378,8 @@ namespace {
 bool ChainMatches(const Transform* transform, const std::vector<TransformLink>& chain) {
     const Transform* at = transform;
     if (chain.empty()) return false;
+    // Nothing in the chain written since it was read: the values are the same.
+    if (chain.front().transform == transform && transform->PlacedAt() == chain.front().placedAt) return true;
     for (const TransformLink& link : chain) {
         if (at != link.transform || at->localPosition != link.position || at->localRotation != link.rotation ||
             at->localScale != link.scale)
@@ -433,6 +435,7 @@ void ReadChain(const Transform* transform, std::vector<TransformLink>& chain) {
     chain.clear();
     for (const Transform* at = transform; at; at = at->parent())
         chain.push_back({at, at->parent(), at->localPosition, at->localRotation, at->localScale});
+    if (transform) chain.front().placedAt = transform->PlacedAt();
 }
 
 }  // namespace

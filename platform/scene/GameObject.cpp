@@ -97,6 +97,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->localRotation = old.localRotation;
     replacement->localScale = old.localScale;
     replacement->parentTransform = old.parentTransform;
+    replacement->NoteParented();
     Transform* made = replacement.get();
     auto& siblings = old.parentTransform ? old.parentTransform->children : SceneRootTransforms();
     for (Transform*& sibling : siblings)
@@ -121,6 +122,7 @@ void GameObject::Reparent(Transform* newParent) {
     if (Transform* old = self.parentTransform) std::erase(old->children, &self);
     else std::erase(SceneRootTransforms(), &self);
     self.parentTransform = newParent;
+    self.NoteParented();
     if (newParent) {
         newParent->children.push_back(&self);
         const GameObject& parentObject = newParent->gameObject();

@@ -82,14 +82,37 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+uint64_t Transform::OwnPlacementAt() const {
+    return std::max({localPosition.WrittenAt(), localRotation.WrittenAt(), localScale.WrittenAt(), parentedAt});
+}
+
+const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
     const uint64_t now = SceneChanges::Count();
-    if (worldMatrixAt == now) return worldMatrix;
+    if (worldMatrixCheckedAt == now) {
+        placedAt = worldMatrixAt;
+        return worldMatrix;
+    }
+    uint64_t parentAt = 0;
+    const glm::mat4* parentMatrix = parentTransform ? &parentTransform->WorldMatrix(parentAt) : nullptr;
+    placedAt = std::max(OwnPlacementAt(), parentAt);
+    worldMatrixCheckedAt = now;
+    if (worldMatrixAt == placedAt) return worldMatrix;
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.get()) *
                             glm::mat4_cast(localRotation.get()) * glm::scale(glm::mat4(1.0f), localScale.get());
-    worldMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
-    worldMatrixAt = now;
+    worldMatrix = parentMatrix ? *parentMatrix * local : local;
+    worldMatrixAt = placedAt;
     return worldMatrix;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    uint64_t placedAt = 0;
+    return WorldMatrix(placedAt);
+}
+
+uint64_t Transform::PlacedAt() const {
+    uint64_t placedAt = 0;
+    WorldMatrix(placedAt);
+    return placedAt;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -102,13 +125,26 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
 }
 
+const Quaternion& Transform::WorldRotation(uint64_t& placedAt) const {
+    const uint64_t now = SceneChanges::Count();
+    if (worldRotationCheckedAt == now) {
+        placedAt = worldRotationAt;
+        return worldRotation;
+    }
+    uint64_t parentAt = 0;
+    const Quaternion* parentRotation = parentTransform ? &parentTransform->WorldRotation(parentAt) : nullptr;
+    placedAt = std::max(OwnPlacementAt(), parentAt);
+    worldRotationCheckedAt = now;
+    if (worldRotationAt == placedAt) return worldRotation;
+    worldRotation = parentRotation ? *parentRotation * localRotation.get() : localRotation.get();
+    worldRotationAt = placedAt;
+    return worldRotation;
+}
+
 Quaternion Transform::rotation() const {
     if (!parentTransform) return localRotation.get();
-    const uint64_t now = SceneChanges::Count();
-    if (worldRotationAt == now) return worldRotation;
-    worldRotation = parentTransform->rotation() * localRotation;
-    worldRotationAt = now;
-    return worldRotation;
+    uint64_t placedAt = 0;
+    return WorldRotation(placedAt);
 }
 
 void Transform::SetRotation(Quaternion world) {

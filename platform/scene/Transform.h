@@ -54,6 +54,10 @@ public:
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
     [[nodiscard]] glm::mat4 localToWorldMatrix() const;
+    // A stamp of this transform's world placement: it changes whenever a local value of
+    // this transform or of one above it is written, or the chain is re-parented, and
+    // stays put through writes elsewhere in the scene. Stamps only grow.
+    [[nodiscard]] uint64_t PlacedAt() const;
     [[nodiscard]] glm::mat4 worldToLocalMatrix() const;
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
@@ -82,13 +86,26 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    // The world matrix and rotation with the placement stamp they were computed at.
+    const glm::mat4& WorldMatrix(uint64_t& placedAt) const;
+    const Quaternion& WorldRotation(uint64_t& placedAt) const;
+    // The latest of this transform's own local writes and its last re-parenting.
+    [[nodiscard]] uint64_t OwnPlacementAt() const;
+    // Re-parenting moves the placement of this transform and everything below it.
+    void NoteParented() { parentedAt = SceneChanges::Count(); }
+
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
-    // The world matrix and rotation, kept while the scene's change count stays where it
-    // was when they were computed: every write of a transform and every re-parenting
-    // moves it, so a frame in which nothing moves computes each at most once.
+    uint64_t parentedAt = 0;
+    // The world matrix and rotation are kept with the latest placement stamp along the
+    // chain of parents they were computed from (stamps only grow): a write elsewhere in
+    // the scene leaves them valid, and one above recomputes only what lies below it.
+    // `...CheckedAt` is the scene's change count when the stamp was last compared: with
+    // no write since, not even the chain is walked.
     mutable glm::mat4 worldMatrix{1.0f};
     mutable Quaternion worldRotation{Rotation::Identity()};
-    mutable uint64_t worldMatrixAt = 0;
-    mutable uint64_t worldRotationAt = 0;
+    mutable uint64_t worldMatrixAt = ~uint64_t{0};
+    mutable uint64_t worldRotationAt = ~uint64_t{0};
+    mutable uint64_t worldMatrixCheckedAt = 0;
+    mutable uint64_t worldRotationCheckedAt = 0;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,7 +170,7 @@ Canvas::Placement Canvas::PlacementInputs() const {
     // The pose follows the transforms above the canvas and the camera's, and is put
     // back where code moved it.
     if (camera || transform().parent()) {
-        inputs.sceneCount = SceneChanges::Count();
+        inputs.sceneCount = std::max(transform().PlacedAt(), camera ? camera->transform().PlacedAt() : 0);
     } else {
         inputs.position = transform().localPosition;
         inputs.rotation = transform().localRotation;

@@ -81,8 +81,9 @@ private:
     // What a root canvas's placement read; placed again when it differs.
     struct Placement {
         uint64_t layoutCount = 0;
-        // A canvas that follows a camera or a parent reads the scene's change count;
-        // one at the root without a camera only its own transform's values.
+        // A canvas that follows a camera or a parent reads the placement stamps of its
+        // own and the camera's transforms; one at the root without a camera only its own
+        // transform's values.
         uint64_t sceneCount = 0;
         Vector3 position{0.0f};
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};

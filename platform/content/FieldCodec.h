@@ -167,15 +167,15 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
 };
 
 // A counted field reads and copies as its value; the write is one counted assignment.
-template <class T, class Changes>
-struct FieldCodec<Tracked<T, Changes>, void> {
-    static bool Read(Tracked<T, Changes>& out, const nlohmann::json& value, ReadContext& context) {
+template <class T, class Changes, bool Stamped>
+struct FieldCodec<Tracked<T, Changes, Stamped>, void> {
+    static bool Read(Tracked<T, Changes, Stamped>& out, const nlohmann::json& value, ReadContext& context) {
         T read = out;
         if (!FieldCodec<T>::Read(read, value, context)) return false;
         out = read;
         return true;
     }
-    static void Copy(Tracked<T, Changes>& to, const Tracked<T, Changes>& from, const CloneMap& map) {
+    static void Copy(Tracked<T, Changes, Stamped>& to, const Tracked<T, Changes, Stamped>& from, const CloneMap& map) {
         T copy = to;
         FieldCodec<T>::Copy(copy, from.get(), map);
         to = copy;
@@ -384,8 +384,8 @@ struct ShapeFor {
         return shape;
     }
 };
-template <class T>
-struct ShapeFor<Tracked<T>> {
+template <class T, class Changes, bool Stamped>
+struct ShapeFor<Tracked<T, Changes, Stamped>> {
     static FieldShape Make() { return ShapeFor<T>::Make(); }
 };
 template <class T>

@@ -136,15 +136,15 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
     for (const auto& [key, item] : value.items()) {
         bool ok = true;
         if (key == "position") {
-            ok = FieldCodec<Tracked<Vector3>>::Read(transform.localPosition, item, context);
+            ok = FieldCodec<decltype(transform.localPosition)>::Read(transform.localPosition, item, context);
             if (ok && rect && !hasAnchored) anchored = Vector2(transform.localPosition.get());
         } else if (key == "rotation") {
-            ok = FieldCodec<Tracked<Quaternion>>::Read(transform.localRotation, item, context);
+            ok = FieldCodec<decltype(transform.localRotation)>::Read(transform.localRotation, item, context);
         } else if (key == "scale") {
             float even = 1.0f;
             if (item.is_number()) ok = FieldCodec<float>::Read(even, item, context);
             if (item.is_number() && ok) transform.localScale = Vector3(even);
-            else ok = FieldCodec<Tracked<Vector3>>::Read(transform.localScale, item, context);
+            else ok = FieldCodec<decltype(transform.localScale)>::Read(transform.localScale, item, context);
         } else if (rect && key == "anchoredPosition") {
             Vector2 read{0.0f};
             ok = FieldCodec<Vector2>::Read(read, item, context);

@@ -34,7 +34,9 @@ using LayoutChanges = ChangeCount<struct LayoutChangeKind>;
 // Re-parentings: caches of what lies above an object compare it.
 using HierarchyChanges = ChangeCount<struct HierarchyChangeKind>;
 
-template <class T, class Changes = SceneChanges>
+// With `Stamped`, the field also keeps the change count its last write moved to (a
+// transform's local values: world placements compare them); other fields do without.
+template <class T, class Changes = SceneChanges, bool Stamped = false>
 class Tracked {
     template <class U>
     using NotThis = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<U>, Tracked>>;
@@ -47,13 +49,17 @@ public:
     Tracked& operator=(const T& next) {
         value = next;
         Changes::Note();
-        writtenAt = Changes::Count();
+        if constexpr (Stamped) writtenAt = Changes::Count();
         return *this;
     }
     // The change count this field's last write moved to (0: never written since it was
     // made). Counts only grow, so a cache built from several fields compares the
     // largest of their stamps with the one it was built at.
-    [[nodiscard]] uint64_t WrittenAt() const { return writtenAt; }
+    [[nodiscard]] uint64_t WrittenAt() const
+        requires Stamped
+    {
+        return writtenAt;
+    }
 
     operator const T&() const { return value; }  // NOLINT: implicit on purpose
     [[nodiscard]] const T& get() const { return value; }
@@ -97,6 +103,7 @@ public:
     friend auto operator-(const Tracked& a) { return -a.value; }
 
 private:
+    struct NoStamp {};
     T value{};
-    uint64_t writtenAt = 0;
+    [[no_unique_address]] std::conditional_t<Stamped, uint64_t, NoStamp> writtenAt{};
 };

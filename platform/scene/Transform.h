@@ -34,9 +34,9 @@ public:
 
     // Writes are whole values (`localPosition = ...`, `+=`); each is counted, so
     // caches of world placements (the physics world) know when to read again.
-    Tracked<Vector3> localPosition{Vector3(0.0f)};
-    Tracked<Quaternion> localRotation{Rotation::Identity()};
-    Tracked<Vector3> localScale{Vector3(1.0f)};
+    Tracked<Vector3, SceneChanges, true> localPosition{Vector3(0.0f)};
+    Tracked<Quaternion, SceneChanges, true> localRotation{Rotation::Identity()};
+    Tracked<Vector3, SceneChanges, true> localScale{Vector3(1.0f)};
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);

@@ -81,12 +81,21 @@ void CameraBehaviour::OnBegin() {
     // The rig's pose, the one LateTick compares, so a camera offset from the rig does
     // not read as a change on the first frame.
     m_pre_transform.Set(Get(), Transform());
+    m_comparedRig = nullptr;
 }
 
 void CameraBehaviour::LateTick() {
     const Camera* camera = Get();
-    if (camera && !m_pre_transform.Contains(camera, Transform()) && onChange) onChange(*this);
-    m_pre_transform.Set(camera, Transform());
+    const ::Transform* rig = Transform();
+    if (camera && rig && camera == m_comparedCamera && rig == m_comparedRig && rig->PlacedAt() == m_comparedAt &&
+        camera->fieldOfView == m_pre_transform.fieldOfView)
+        return;
+    if (camera && !m_pre_transform.Contains(camera, rig) && onChange) onChange(*this);
+    m_pre_transform.Set(camera, rig);
+    // Read after the callback, which may move the rig.
+    m_comparedCamera = camera;
+    m_comparedRig = rig;
+    m_comparedAt = rig ? rig->PlacedAt() : 0;
 }
 
 REGISTER_COMPONENT(CameraBehaviour, TransformBehaviour);

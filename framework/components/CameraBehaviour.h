@@ -62,6 +62,13 @@ protected:
     void LateTick() override;
 
 private:
+    // What LateTick last compared: with the same camera and rig, nothing written at or
+    // above the rig since (its placement stamp) and the same field of view, the pose is
+    // the recorded one without reading it again.
+    const Camera* m_comparedCamera = nullptr;
+    const ::Transform* m_comparedRig = nullptr;
+    uint64_t m_comparedAt = 0;
+
     void FindCamera();
     template <class T>
     T& FindOrAdd(Ref<T>& cache, GameObject& addTo);

@@ -94,6 +94,13 @@ TEST_F(CameraBehaviourTest, ReportsOnlyFramesInWhichThePoseOrFieldOfViewChanged)
     rig.transform().localPosition += Vector3(1e-6f, 0.0f, 0.0f);
     game->RunFrames(1);
     EXPECT_EQ(changes, 3) << "within the tolerance";
+    Transform& carrier = GameObject::Create("Carrier").transform();
+    rig.transform().SetParent(&carrier, true);
+    game->RunFrames(2);
+    EXPECT_EQ(changes, 3) << "a new parent that keeps the pose";
+    carrier.localPosition = Vector3(0.0f, 2.0f, 0.0f);
+    game->RunFrames(2);
+    EXPECT_EQ(changes, 4) << "a move of what carries the rig";
 }
 
 TEST_F(CameraBehaviourTest, FindsALateCameraAndAnswersRaysAndDistance) {

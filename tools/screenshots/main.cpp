@@ -37,7 +37,6 @@
 #include "stage/aim/BulletCamera.h"
 #include "stage/aim/CentreRay.h"
 #include "stage/aim/GameCamera.h"
-#include "stage/targets/HumanBehaviour.h"
 #include "stage/targets/TargetBehaviour.h"
 #include "stage/hud/InterfaceEventListener.h"
 #include "stage/hud/PreviewBehaviour.h"
@@ -206,13 +205,7 @@ int main(int argc, char** argv) {
              const PreviewBehaviour* preview = PreviewBehaviour::This.Get();
              return CGame::IsChellange() && !WantedBehaviour::Is() && preview && preview->gameObject().activeInHierarchy();
          },
-         0.6, true,
-         // The challenge scenes start no round of their own yet, so the boss's preview
-         // copy is made here, as a scene's round step would.
-         [] {
-             for (const Ref<HumanBehaviour>& human : HumanBehaviour::Humans)
-                 if (human && human->IsBoss()) human->PreviewDuplication();
-         }},
+         0.6, true, nullptr},
     };
     size_t next = 0;
     size_t begun = 0;   // moments whose begin step has run

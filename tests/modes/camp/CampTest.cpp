@@ -3,6 +3,7 @@
 #include "modes/camp/CampAreaLock.h"
 #include "modes/camp/CampBehaviour.h"
 #include "modes/camp/CampCamera.h"
+#include "modes/camp/CampStructure.h"
 
 #include "framework/app/ApplicationBehaviour.h"
 #include "framework/app/GameBehaviour.h"
@@ -13,8 +14,11 @@
 #include "framework/data/LibraryBase.h"
 #include "framework/services/ABTest.h"
 #include "framework/tweens/TranslateBehaviour.h"
+#include "meta/economy/uiGold.h"
 #include "meta/outcome/ViewRewardLegacy.h"
 #include "platform/animation/Animator.h"
+#include "platform/loop/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -31,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +74,62 @@ TEST_F(CampTest, TheCampSceneCarriesItsControllerAndRig) {
     EXPECT_EQ(CampBehaviour::This->m_level->text, "LEVEL 4");
     Leave();
     EXPECT_EQ(CampBehaviour::GetWorldCanvas(), nullptr);
+}
+
+// The lock boards stand in the world and pass under the HUD's top bar as the camera
+// follows the soldier; where the camp opens and by each marker of the first row of
+// structures, none may run into the gold counter or the level caption.
+TEST_F(CampTest, TheLockBoardsStayClearOfTheTopBarWhereTheSoldierStands) {
+    Visit(2);
+    ASSERT_TRUE(CampBehaviour::Is());
+    GameObject* character = GameObject::Find("Character");
+    ASSERT_NE(character, nullptr);
+    ASSERT_TRUE(InterfaceEventListener::This && InterfaceEventListener::This->m_gold);
+    GameObject& gold = InterfaceEventListener::This->m_gold->gameObject();
+    ASSERT_TRUE(gold.activeInHierarchy());
+    ASSERT_TRUE(CampBehaviour::This->m_level);
+    GameObject& caption = CampBehaviour::This->m_level->gameObject();
+
+    std::vector<Vector3> stands = {character->transform().position()};
+    // The first row of structures, the ones a new camp offers.
+    for (CampStructure* structure : CampBehaviour::This->GetComponentsInChildren<CampStructure>())
+        if (structure->transform().position().z < 10.0f) stands.push_back(structure->transform().position());
+    ASSERT_GT(stands.size(), 1u);
+    for (const Vector3& stand : stands) {
+        SCOPED_TRACE("soldier at " + std::to_string(stand.x) + ", " + std::to_string(stand.z));
+        character->transform().SetPosition(stand);
+        game->RunFrames(2);
+        CampCamera* rig = CampCamera::GetCampCamera();
+        ASSERT_NE(rig, nullptr);
+        const Camera* camera = rig->Get();
+        ASSERT_NE(camera, nullptr);
+        int seen = 0;
+        for (CampAreaLock* lock : CampBehaviour::This->GetComponentsInChildren<CampAreaLock>()) {
+            const ::Transform* board = lock->transform().Find("Board");
+            ASSERT_NE(board, nullptr) << lock->gameObject().name;
+            const auto* rect = dynamic_cast<const RectTransform*>(board);
+            ASSERT_NE(rect, nullptr);
+            Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            Vector2 low(1e9f), high(-1e9f);
+            for (const Vector3& corner : corners) {
+                const Vector3 screen = camera->WorldToScreenPoint(corner);
+                low = glm::min(low, Vector2(screen.x, screen.y));
+                high = glm::max(high, Vector2(screen.x, screen.y));
+            }
+            const Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+            if (area.yMin() > static_cast<float>(Screen::height) || area.yMax() < 0.0f) continue;
+            ++seen;
+            for (GameObject* widget : {&gold, &caption}) {
+                const std::optional<Rect> shown = ScriptedPlayer::ScreenRectOf(*widget);
+                ASSERT_TRUE(shown.has_value()) << widget->name;
+                const bool overlaps = area.xMin() < shown->xMax() && shown->xMin() < area.xMax() &&
+                                      area.yMin() < shown->yMax() && shown->yMin() < area.yMax();
+                EXPECT_FALSE(overlaps) << lock->gameObject().name << "'s board runs into " << widget->name;
+            }
+        }
+        EXPECT_GE(seen, 1) << "the next field's board is in view";
+    }
 }
 
 TEST_F(CampTest, ALockDueAfterTheFifthStageIsRevealedOnceThenOpenAtOnce) {

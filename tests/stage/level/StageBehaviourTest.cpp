@@ -162,8 +162,12 @@ TEST_F(StageBehaviourTest, AChallengeIsABossLevelWithItsBossInChallengeMode) {
     EXPECT_TRUE(stage->IsBossLevel());
     EXPECT_EQ(GameBehaviour::nMode, MODE::CHALLENGE);
     EXPECT_TRUE(stage->IsBoss()) << "the boss template marks the stage";
+    // The scene opens with the boss's round: the boss is the current human, the
+    // others stay registered.
     const std::vector<HumanBehaviour*> humans = Humans();
-    EXPECT_EQ(std::count_if(humans.begin(), humans.end(), [](HumanBehaviour* h) { return h->IsBoss(true); }), 1);
+    ASSERT_NE(HumanBehaviour::Current(), nullptr);
+    EXPECT_TRUE(HumanBehaviour::Current()->IsBoss(true));
+    EXPECT_EQ(std::count_if(humans.begin(), humans.end(), [](HumanBehaviour* h) { return h->IsBoss(true); }), 0);
 }
 
 TEST_F(StageBehaviourTest, BodyAndHeadHitsFindTheirHumanAndTheLevelIsWonWhenNoneLives) {

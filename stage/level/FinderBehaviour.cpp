@@ -1,0 +1,7 @@
+#include "stage/level/FinderBehaviour.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+void FinderBehaviour::OnBegin() { StageBehaviour::OnBegin(); }
+
+REGISTER_COMPONENT(FinderBehaviour, StageBehaviour);

@@ -197,7 +197,9 @@ int main(int argc, char** argv) {
          },
          0.8, true,
          [&] {
+             // The player closes the shop before going to the challenge.
              player.VisitShops(false);
+             ViewShop::Close();
              ApplicationBehaviour::This->Game->ChallengeLoad(0);
          }},
         {"preview.png",

@@ -105,7 +105,7 @@ struct BodyEntry {
     Rigidbody* body = nullptr;
     uint64_t id = 0;                     // registration order: ties in the write-back order
     std::unique_ptr<btRigidBody> rigid;
-    std::unique_ptr<btCompoundShape> compound;   // only for several parts, or one off the origin
+    std::unique_ptr<btCompoundShape> compound;   // only for several parts
     std::vector<std::unique_ptr<btCollisionShape>> parts;
     btEmptyShape empty;                  // the shape of a body without solid colliders
     std::vector<BodyPart> partsKey;
@@ -121,6 +121,10 @@ struct BodyEntry {
     bool placed = false;                 // written back at least once (or placed from its transform)
     Vector3 lastPosition{0.0f};          // the pose last written to (or read from) the transform
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Where the simulated body sits in the transform's axes: the middle of a single
+    // part off the origin, its centre of mass (else the origin). The simulation's pose
+    // is the transform's moved by it.
+    Vector3 massOffset{0.0f};
     std::vector<TransformLink> chain;    // the transform's chain as it stood then
     int depth = -1;                      // transform depth at the last write-back
 };

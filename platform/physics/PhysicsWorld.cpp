@@ -93,9 +93,9 @@ int Depth(const Transform& transform) {
 }
 
 // A body with one solid collider at its origin needs no compound around that shape.
-bool NeedsCompound(const std::vector<BodyPart>& parts) {
-    return parts.size() > 1 || (parts.size() == 1 && parts[0].center != Vector3(0.0f));
-}
+// A single part is the body's shape itself, the body placed at its middle (see
+// BodyEntry::massOffset); several need a compound around the transform's origin.
+bool NeedsCompound(const std::vector<BodyPart>& parts) { return parts.size() > 1; }
 
 // Whether the transform of one of the `written` bodies lies above `transform`.
 bool CarriedBy(const Transform& transform, const std::vector<const BodyEntry*>& written) {
@@ -567,8 +567,18 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     } else if (!entry.parts.empty()) {
         shape = entry.parts.front().get();
     }
+    const Vector3 massOffset = entry.parts.size() == 1 ? entry.partsKey.front().center * entry.partsKey.front().scale
+                                                       : Vector3(0.0f);
     btRigidBody& rigid = *entry.rigid;
     rigid.setCollisionShape(shape);
+    if (massOffset != entry.massOffset) {
+        entry.massOffset = massOffset;
+        // A body already placed keeps its transform's pose.
+        if (entry.placed) {
+            rigid.setWorldTransform(Pose(entry.lastPosition + entry.lastRotation * massOffset, entry.lastRotation));
+            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+        }
+    }
     const Rigidbody& body = *entry.body;
     if (body.isKinematic) {
         rigid.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -622,7 +632,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry, bool mayHaveMoved) {
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
-            rigid.setWorldTransform(Pose(position, rotation));
+            rigid.setWorldTransform(Pose(position + rotation * entry.massOffset, rotation));
             rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
             entry.lastPosition = position;
             entry.lastRotation = rotation;
@@ -714,8 +724,8 @@ void PhysicsWorld::WriteBackBodies() {
         Transform& transform = entry->body->transform();
         if (!entry->rigid->isActive() && !CarriedBy(transform, written)) continue;
         const btTransform& pose = entry->rigid->getWorldTransform();
-        entry->lastPosition = FromBullet(pose.getOrigin());
         entry->lastRotation = glm::normalize(FromBullet(pose.getRotation()));
+        entry->lastPosition = FromBullet(pose.getOrigin()) - entry->lastRotation * entry->massOffset;
         WritePose(transform, entry->lastPosition, entry->lastRotation, written);
         ReadChain(&transform, entry->chain);
         written.push_back(entry);

@@ -156,6 +156,34 @@ TEST_F(Rigidbodies, RagdollJointHoldsLimbsTogetherUntilABodyIsDestroyed) {
     game->RunFrames(2);
 }
 
+// A body's weight acts at the middle of its collider, not at its transform's origin:
+// a limb whose origin is its joint (a leg from the hip) swings down under gravity.
+TEST_F(Rigidbodies, ALimbWhoseColliderHangsBelowItsJointSwingsDownAboutIt) {
+    GameObject& hipObject = GameObject::Create("Hip");
+    hipObject.transform().SetPosition({0, 5, 0});
+    hipObject.AddComponent<SphereCollider>().radius = 0.1f;
+    Rigidbody& hip = hipObject.AddComponent<Rigidbody>();
+    hip.isKinematic = true;
+    GameObject& legObject = GameObject::Create("Leg");
+    legObject.transform().SetPosition({0, 5, 0});
+    legObject.transform().SetLocalEulerAngles({0, 0, 60});
+    auto& capsule = legObject.AddComponent<CapsuleCollider>();
+    capsule.radius = 0.09f;
+    capsule.height = 0.95f;
+    capsule.center = Vector3(0, -0.45f, 0);
+    legObject.AddComponent<Rigidbody>();
+    auto& joint = legObject.AddComponent<CharacterJoint>();
+    joint.connectedBody = &hip;
+    joint.swingLimit = 90.0f;
+    game->RunFrames(2);
+    const Vector3 start = legObject.transform().TransformPoint(capsule.center);
+    EXPECT_GT(start.x, 0.35f) << "tilted to the side at first";
+    game->RunSeconds(0.3f);
+    const Vector3 swung = legObject.transform().TransformPoint(capsule.center);
+    EXPECT_LT(swung.x, start.x - 0.1f) << "the leg's middle falls toward below the hip";
+    EXPECT_LT(glm::distance(legObject.transform().position(), Vector3(0, 5, 0)), 0.05f) << "turning about the joint";
+}
+
 TEST_F(Rigidbodies, ABodysShapeFollowsItsCollidersAsTheyComeChangeAndGo) {
     Ground();
     GameObject& stack = GameObject::Create("Stack");

@@ -33,6 +33,9 @@ using SceneChanges = ChangeCount<struct SceneChangeKind>;
 using LayoutChanges = ChangeCount<struct LayoutChangeKind>;
 // Re-parentings: caches of what lies above an object compare it.
 using HierarchyChanges = ChangeCount<struct HierarchyChangeKind>;
+// Components attached to or taken off any object: caches of an object's component
+// list compare it before the list itself.
+using ComponentChanges = ChangeCount<struct ComponentChangeKind>;
 
 // With `Stamped`, the field also keeps the change count its last write moved to (a
 // transform's local values: world placements compare them); other fields do without.

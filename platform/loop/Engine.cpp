@@ -384,6 +384,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (it == list.end()) return;
     graveyard.push_back({std::move(*it), Ref<GameObject>(&owner), nullptr});
     list.erase(it);
+    ComponentChanges::Note();
 }
 
 void Engine::SweepGraveyard() {

@@ -95,6 +95,7 @@ struct ColliderEntry {
     std::vector<ZoneListener> listeners;
     uint8_t listenKinds = 0;             // the union of the listeners' kinds
     bool listenersKnown = false;
+    uint64_t listenersAt = 0;            // the component change count they were last checked at
 
     // This collider's part in its body, as it stands after the last sync.
     [[nodiscard]] bool IsBodyPart() const { return inWorld && !trigger; }

@@ -857,6 +857,10 @@ void PhysicsWorld::Send(const Ref<Collider>& self, const Ref<Collider>& other, i
 }
 
 void PhysicsWorld::RefreshListeners(ColliderEntry& entry) {
+    // No component attached or taken off anywhere since the last check.
+    const uint64_t componentChanges = ComponentChanges::Count();
+    if (entry.listenersKnown && entry.listenersAt == componentChanges) return;
+    entry.listenersAt = componentChanges;
     const auto& components = entry.object->Components();
     bool same = entry.listenersKnown && entry.componentIds.size() == components.size();
     for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->GetInstanceID() == entry.componentIds[i];

@@ -82,6 +82,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& attached = *component;
     components.push_back(std::move(component));
+    ComponentChanges::Note();
     if (isActiveInHierarchy && !destroying) {
         attached.created = true;
         attached.EngineCreated();
@@ -103,6 +104,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (Transform*& sibling : siblings)
         if (sibling == &old) sibling = made;
     components.front() = std::move(replacement);
+    ComponentChanges::Note();
     transformComponent = made;
 }
 

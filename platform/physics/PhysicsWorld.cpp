@@ -92,7 +92,6 @@ int Depth(const Transform& transform) {
     return depth;
 }
 
-// A body with one solid collider at its origin needs no compound around that shape.
 // A single part is the body's shape itself, the body placed at its middle (see
 // BodyEntry::massOffset); several need a compound around the transform's origin.
 bool NeedsCompound(const std::vector<BodyPart>& parts) { return parts.size() > 1; }
@@ -111,6 +110,14 @@ bool SamePose(Vector3 p0, Quaternion r0, Vector3 p1, Quaternion r1) {
 }
 
 btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+
+// Puts the simulated body where its transform's pose places it (its middle moved by
+// the body's mass offset), with nothing to interpolate from.
+void PlaceRigid(const BodyEntry& entry, Vector3 position, Quaternion rotation) {
+    btRigidBody& rigid = *entry.rigid;
+    rigid.setWorldTransform(Pose(position + rotation * entry.massOffset, rotation));
+    rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+}
 
 // Collects the colliders a trigger touches.
 struct ZoneCollector final : btCollisionWorld::ContactResultCallback {
@@ -574,10 +581,7 @@ void PhysicsWorld::RebuildBodyShape(BodyEntry& entry) {
     if (massOffset != entry.massOffset) {
         entry.massOffset = massOffset;
         // A body already placed keeps its transform's pose.
-        if (entry.placed) {
-            rigid.setWorldTransform(Pose(entry.lastPosition + entry.lastRotation * massOffset, entry.lastRotation));
-            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        }
+        if (entry.placed) PlaceRigid(entry, entry.lastPosition, entry.lastRotation);
     }
     const Rigidbody& body = *entry.body;
     if (body.isKinematic) {
@@ -632,8 +636,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry, bool mayHaveMoved) {
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
         if (body.isKinematic || firstPlacement || !SamePose(position, rotation, entry.lastPosition, entry.lastRotation)) {
-            rigid.setWorldTransform(Pose(position + rotation * entry.massOffset, rotation));
-            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+            PlaceRigid(entry, position, rotation);
             entry.lastPosition = position;
             entry.lastRotation = rotation;
             entry.placed = true;

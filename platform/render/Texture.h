@@ -80,11 +80,13 @@ public:
     bool mipChain;
     int applied = 0;
 
+    // Gives a texture without pixels of its own (a headless screen capture) its own,
+    // opaque black as it reads; a texture that keeps pixels is left as it is.
+    void KeepOwnPixels();
+
 private:
     // A texture that keeps no pixels until some are read into it.
     Texture2D(int width, int height, bool keepsPixels);
-    // Gives a texture without pixels its own, opaque black.
-    void KeepOwnPixels();
 };
 
 class RenderTexture final : public Texture {

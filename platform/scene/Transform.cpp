@@ -86,22 +86,33 @@ uint64_t Transform::OwnPlacementAt() const {
     return std::max({localPosition.WrittenAt(), localRotation.WrittenAt(), localScale.WrittenAt(), parentedAt});
 }
 
-const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
+template <class T, class Compose>
+const T& Transform::KeptWorld(Kept<T> Transform::*cache, uint64_t& placedAt, const Compose& compose) const {
+    // The caches are mutable members; a member pointer does not carry that through.
+    Kept<T>& kept = const_cast<Kept<T>&>(this->*cache);
     const uint64_t now = SceneChanges::Count();
-    if (worldMatrixCheckedAt == now) {
-        placedAt = worldMatrixAt;
-        return worldMatrix;
+    if (kept.checkedAt == now) {
+        placedAt = kept.placedAt;
+        return kept.value;
     }
     uint64_t parentAt = 0;
-    const glm::mat4* parentMatrix = parentTransform ? &parentTransform->WorldMatrix(parentAt) : nullptr;
+    const T* parentValue = parentTransform ? &parentTransform->KeptWorld(cache, parentAt, compose) : nullptr;
     placedAt = std::max(OwnPlacementAt(), parentAt);
-    worldMatrixCheckedAt = now;
-    if (worldMatrixAt == placedAt) return worldMatrix;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.get()) *
-                            glm::mat4_cast(localRotation.get()) * glm::scale(glm::mat4(1.0f), localScale.get());
-    worldMatrix = parentMatrix ? *parentMatrix * local : local;
-    worldMatrixAt = placedAt;
-    return worldMatrix;
+    kept.checkedAt = now;
+    if (kept.placedAt != placedAt) {
+        kept.value = compose(*this, parentValue);
+        kept.placedAt = placedAt;
+    }
+    return kept.value;
+}
+
+const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
+    return KeptWorld(&Transform::worldMatrix, placedAt, [](const Transform& self, const glm::mat4* parent) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), self.localPosition.get()) *
+                                glm::mat4_cast(self.localRotation.get()) *
+                                glm::scale(glm::mat4(1.0f), self.localScale.get());
+        return parent ? *parent * local : local;
+    });
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -125,26 +136,12 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
 }
 
-const Quaternion& Transform::WorldRotation(uint64_t& placedAt) const {
-    const uint64_t now = SceneChanges::Count();
-    if (worldRotationCheckedAt == now) {
-        placedAt = worldRotationAt;
-        return worldRotation;
-    }
-    uint64_t parentAt = 0;
-    const Quaternion* parentRotation = parentTransform ? &parentTransform->WorldRotation(parentAt) : nullptr;
-    placedAt = std::max(OwnPlacementAt(), parentAt);
-    worldRotationCheckedAt = now;
-    if (worldRotationAt == placedAt) return worldRotation;
-    worldRotation = parentRotation ? *parentRotation * localRotation.get() : localRotation.get();
-    worldRotationAt = placedAt;
-    return worldRotation;
-}
-
 Quaternion Transform::rotation() const {
     if (!parentTransform) return localRotation.get();
     uint64_t placedAt = 0;
-    return WorldRotation(placedAt);
+    return KeptWorld(&Transform::worldRotation, placedAt, [](const Transform& self, const Quaternion* parent) {
+        return parent ? *parent * self.localRotation.get() : self.localRotation.get();
+    });
 }
 
 void Transform::SetRotation(Quaternion world) {

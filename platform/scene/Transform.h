@@ -86,9 +86,23 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    // The world matrix and rotation with the placement stamp they were computed at.
+    // A world value (the matrix, the rotation) kept with the latest placement stamp
+    // along the chain of parents it was computed from (stamps only grow): a write
+    // elsewhere in the scene leaves it valid, and one above recomputes only what lies
+    // below it. `checkedAt` is the scene's change count when the stamp was last
+    // compared: with no write since, not even the chain is walked.
+    template <class T>
+    struct Kept {
+        T value;
+        uint64_t placedAt = ~uint64_t{0};
+        uint64_t checkedAt = 0;
+    };
+    // The kept value `cache` of this transform, made again from the parent's with
+    // `compose(self, parent's value or null)` when the chain's stamp moved; `placedAt`
+    // is set to that stamp.
+    template <class T, class Compose>
+    const T& KeptWorld(Kept<T> Transform::*cache, uint64_t& placedAt, const Compose& compose) const;
     const glm::mat4& WorldMatrix(uint64_t& placedAt) const;
-    const Quaternion& WorldRotation(uint64_t& placedAt) const;
     // The latest of this transform's own local writes and its last re-parenting.
     [[nodiscard]] uint64_t OwnPlacementAt() const;
     // Re-parenting moves the placement of this transform and everything below it.
@@ -97,15 +111,6 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     uint64_t parentedAt = 0;
-    // The world matrix and rotation are kept with the latest placement stamp along the
-    // chain of parents they were computed from (stamps only grow): a write elsewhere in
-    // the scene leaves them valid, and one above recomputes only what lies below it.
-    // `...CheckedAt` is the scene's change count when the stamp was last compared: with
-    // no write since, not even the chain is walked.
-    mutable glm::mat4 worldMatrix{1.0f};
-    mutable Quaternion worldRotation{Rotation::Identity()};
-    mutable uint64_t worldMatrixAt = ~uint64_t{0};
-    mutable uint64_t worldRotationAt = ~uint64_t{0};
-    mutable uint64_t worldMatrixCheckedAt = 0;
-    mutable uint64_t worldRotationCheckedAt = 0;
+    mutable Kept<glm::mat4> worldMatrix{glm::mat4(1.0f)};
+    mutable Kept<Quaternion> worldRotation{Rotation::Identity()};
 };

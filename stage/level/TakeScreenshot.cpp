@@ -6,10 +6,8 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Texture.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -32,14 +30,10 @@ bool TakeScreenshot::Capture() {
     const std::unique_ptr<Texture2D> screen = Texture2D::CaptureScreen();
     if (!screen) return false;
     const std::string path = InFolder(folder, FileName(screenshotCount));
-    // A capture without pixels of its own (nothing drawn) is opaque black.
-    std::vector<uint8_t> black;
-    if (!screen->KeepsPixels()) {
-        black.assign(static_cast<size_t>(screen->width()) * static_cast<size_t>(screen->height()) * 4, 0);
-        for (size_t alpha = 3; alpha < black.size(); alpha += 4) black[alpha] = 255;
-    }
-    if (!PngFile::Write(path, screen->width(), screen->height(), screen->KeepsPixels() ? screen->pixels : black))
-        return false;
+    // A capture of a screen where nothing is drawn keeps no pixels: it is written as the
+    // opaque black it reads as.
+    screen->KeepOwnPixels();
+    if (!PngFile::Write(path, screen->width(), screen->height(), screen->pixels)) return false;
     imagePath = path;
     return true;
 }

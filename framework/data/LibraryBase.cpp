@@ -131,9 +131,8 @@ bool LibraryBase::IsDefaulUIMaterial(const Material* material) {
 
 Texture2D* LibraryBase::ToTexture2D(RenderTexture* renderTexture) {
     if (!renderTexture || !Engine::Exists()) return nullptr;
-    auto texture = std::make_unique<Texture2D>(renderTexture->width(), renderTexture->height(), TextureFormat::RGBA32, false);
     RenderTexture::active = renderTexture;
-    texture->ReadPixels(0, 0, renderTexture->width(), renderTexture->height(), 0, 0);
+    std::unique_ptr<Texture2D> texture = Texture2D::Capture(renderTexture->width(), renderTexture->height());
     texture->Apply();
     return Engine::Current().Resources().Adopt(std::move(texture));
 }

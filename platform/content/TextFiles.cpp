@@ -1,19 +1,42 @@
 #include "platform/content/TextFiles.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFiles {
 
 bool Read(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
+    // One open, one size query and reads straight into the string: a level reads a few
+    // hundred content files, and a stream per file cost several times the reading.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        return false;
+    }
+    // One byte more than the size, so the read that meets the end needs no more room.
+    std::string read(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t filled = 0;
+    while (true) {
+        // A file that grew since the size was taken is read to its end all the same.
+        if (filled == read.size()) read.resize(read.size() * 2);
+        const ssize_t got = ::read(file, read.data() + filled, read.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(file);
+            return false;
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    ::close(file);
+    read.resize(filled);
+    text = std::move(read);
     return true;
 }
 

@@ -100,9 +100,11 @@ Texture2D::Texture2D(int width, int height, bool keepsPixels)
 
 void Texture2D::SetScreenReader(ScreenReader reader) { screenReader = std::move(reader); }
 
-std::unique_ptr<Texture2D> Texture2D::CaptureScreen() {
-    auto capture = std::unique_ptr<Texture2D>(new Texture2D(Screen::width, Screen::height, false));
-    capture->ReadPixels(0, 0, Screen::width, Screen::height, 0, 0);
+std::unique_ptr<Texture2D> Texture2D::CaptureScreen() { return Capture(Screen::width, Screen::height); }
+
+std::unique_ptr<Texture2D> Texture2D::Capture(int width, int height) {
+    auto capture = std::unique_ptr<Texture2D>(new Texture2D(width, height, false));
+    capture->ReadPixels(0, 0, capture->width(), capture->height(), 0, 0);
     return capture;
 }
 
@@ -147,6 +149,18 @@ void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
     }
     // The headless screen is opaque black, which a texture without pixels already shows.
     if (!source && !KeepsPixels()) return;
+    // A whole render target of this texture's size, into a texture without pixels yet:
+    // copied row by row into room reserved once, nothing cleared before it.
+    if (source && !KeepsPixels() && x == 0 && y == 0 && destX == 0 && destY == 0 && w == pixelWidth &&
+        h == pixelHeight && sourceWidth == pixelWidth && sourceHeight == pixelHeight &&
+        source->pixels.size() == static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4) {
+        const size_t row = static_cast<size_t>(pixelWidth) * 4;
+        pixels.reserve(source->pixels.size());
+        for (size_t at = 0; at < source->pixels.size(); at += row)
+            pixels.insert(pixels.end(), source->pixels.begin() + static_cast<long>(at),
+                          source->pixels.begin() + static_cast<long>(at + row));
+        return;
+    }
     KeepOwnPixels();
     // The columns that lie inside both the source and this texture, the same on every row.
     const int first = std::max({0, -x, -destX});

@@ -59,6 +59,10 @@ public:
     // window's pixels are read straight into the picture's one buffer. Headless the
     // picture keeps no pixels (it reads as opaque black): nothing is allocated.
     [[nodiscard]] static std::unique_ptr<Texture2D> CaptureScreen();
+    // A picture of the area (0, 0, width, height) of the active render target (or the
+    // screen), as CaptureScreen: a render target of that size is copied once into the
+    // picture's pixels, which are not cleared first.
+    [[nodiscard]] static std::unique_ptr<Texture2D> Capture(int width, int height);
     // Copies the area (x, y, w, h) of the active render target (or the screen) to
     // (destX, destY) of this texture, rows from the bottom; parts outside either
     // are left alone. A texture without pixels gets its own (opaque black) first,

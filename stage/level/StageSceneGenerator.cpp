@@ -253,31 +253,61 @@ double Rounded(float value) {
     return rounded == 0.0 ? 0.0 : rounded;   // no "-0.0"
 }
 
-nlohmann::json ColorJson(Color value) { return nlohmann::json::array({value.r, value.g, value.b, value.a}); }
+// Lists and objects built by moving each member in. A nested initializer list of the
+// JSON library builds every object from a list of pairs and copies its members,
+// which made writing a stage's scene cost more than reading it back.
+using Json = nlohmann::json;
+
+template <typename... Items>
+Json List(Items&&... items) {
+    Json list = Json::array();
+    Json::array_t& members = list.get_ref<Json::array_t&>();
+    members.reserve(sizeof...(items));
+    (members.emplace_back(std::forward<Items>(items)), ...);
+    return list;
+}
+
+inline void AddMembers(Json::object_t&) {}
+
+template <typename Value, typename... Rest>
+void AddMembers(Json::object_t& object, const char* key, Value&& value, Rest&&... rest) {
+    object.emplace(key, std::forward<Value>(value));
+    AddMembers(object, std::forward<Rest>(rest)...);
+}
+
+// An object of the keys and values given in turn: Object("name", "Ground", "layer", ...).
+template <typename... Members>
+Json Object(Members&&... members) {
+    static_assert(sizeof...(members) % 2 == 0, "keys and values in turn");
+    Json object = Json::object();
+    AddMembers(object.get_ref<Json::object_t&>(), std::forward<Members>(members)...);
+    return object;
+}
+
+Json ColorJson(Color value) { return List(value.r, value.g, value.b, value.a); }
 
 // A unit box filling its parent's volume above (or below) the parent's foot, standing
 // `height` above the parent's origin (the ground's top face at the origin, a prop
 // standing on its foot); `navigation`, when given, names the box's part in the
 // navigation mesh (walkable ground or an obstacle).
-nlohmann::json Body(const char* name, float height, const char* navigation = nullptr) {
-    nlohmann::json components = nlohmann::json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}}});
-    if (navigation) components.push_back({{"type", navigation}});
-    return {{"name", name}, {"transform", {{"position", {0, height, 0}}}}, {"components", std::move(components)}};
+Json Body(const char* name, float height, const char* navigation = nullptr) {
+    Json components = List(Object("type", "MeshRenderer", "mesh", "Box"));
+    if (navigation) components.push_back(Object("type", navigation));
+    return Object("name", name, "transform", Object("position", List(0, height, 0)), "components", std::move(components));
 }
 
-nlohmann::json Numbers(Vector3 value) { return nlohmann::json::array({Rounded(value.x), Rounded(value.y), Rounded(value.z)}); }
+Json Numbers(Vector3 value) { return List(Rounded(value.x), Rounded(value.y), Rounded(value.z)); }
 
-nlohmann::json Placed(const std::string& name, Vector3 position) {
-    return {{"name", name}, {"transform", {{"position", Numbers(position)}}}};
+Json Placed(const std::string& name, Vector3 position) {
+    return Object("name", name, "transform", Object("position", Numbers(position)));
 }
 
 // One child of "Props": the prop's foot at `position`, its size as the scale; an
 // obstacle of the navigation mesh when `obstacle`.
-nlohmann::json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vector3 scale, bool obstacle) {
-    return {{"name", prop.name},
-            {"transform", {{"position", Numbers(position)}, {"scale", Numbers(scale)}}},
-            {"components", nlohmann::json::array({{{"type", "StageDressing"}, {"color", ColorJson(prop.color)}}})},
-            {"children", nlohmann::json::array({Body("Body", 0.5f, obstacle ? "NavMeshObstacle" : nullptr)})}};
+Json PropObject(const StageRecipe::Prop& prop, Vector3 position, Vector3 scale, bool obstacle) {
+    return Object("name", prop.name, "transform", Object("position", Numbers(position), "scale", Numbers(scale)),
+                  "components", List(Object("type", "StageDressing", "color", ColorJson(prop.color))), "children",
+                  List(Body("Body", 0.5f, obstacle ? "NavMeshObstacle" : nullptr)));
 }
 
 std::string Numbered(const char* word, int number) {
@@ -375,10 +405,9 @@ int TakeCount(const StageRecipe& recipe, int targets) {
 }
 
 // A marker below a position, carrying the local pose given.
-nlohmann::json Marker(const char* name, const char* type, Vector3 position, Vector3 rotation = {}) {
-    return {{"name", name},
-            {"transform", {{"position", Numbers(position)}, {"rotation", Numbers(rotation)}}},
-            {"components", nlohmann::json::array({{{"type", type}}})}};
+Json Marker(const char* name, const char* type, Vector3 position, Vector3 rotation = {}) {
+    return Object("name", name, "transform", Object("position", Numbers(position), "rotation", Numbers(rotation)),
+                  "components", List(Object("type", type)));
 }
 
 // The walkway the avatar runs on, the avatar at the first position, and the take
@@ -423,7 +452,7 @@ void AddTakes(const StageRecipe& recipe, const std::vector<Vector3>& points, int
         nlohmann::json targets = nlohmann::json::array();
         Vector3 centre(0.0f);
         for (size_t i = from; i < to; ++i) {
-            targets.push_back({{"ref", Numbered("human", static_cast<int>(order[i]) + 1)}});
+            targets.push_back(Object("ref", Numbered("human", static_cast<int>(order[i]) + 1)));
             centre += points[order[i]];
         }
         if (to > from) centre /= static_cast<float>(to - from);
@@ -485,7 +514,7 @@ nlohmann::json GroupIntoShots(const StageRecipe& recipe, nlohmann::json& spawns)
             if (spawn.contains("children")) {
                 const std::string id = Numbered("cinematicHuman", i + 1);
                 spawn["children"][0]["id"] = id;
-                enemies.push_back({{"ref", id}});
+                enemies.push_back(Object("ref", id));
             }
             members.push_back(std::move(spawn));
         }
@@ -570,13 +599,12 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
         const std::string human = boss ? recipe.boss : recipe.humans[humanRandom.Below(recipe.humans.size())];
         const Vector3 facing = Facing(point, recipe.playerPosition);
         const std::string word = human.substr(human.find_last_of('/') + 1);
-        nlohmann::json instance = {{"template", human},
-                                   {"overrides",
-                                    {{"name", Numbered(word.c_str(), number)},
-                                     {"transform", {{"rotation", Numbers({0.0f, facing.y, 0.0f})}}}}}};
+        Json instance = Object("template", human, "overrides",
+                               Object("name", Numbered(word.c_str(), number), "transform",
+                                      Object("rotation", Numbers({0.0f, facing.y, 0.0f}))));
         // The shooting positions name their targets by these.
         if (takeCount > 0) instance["id"] = Numbered("human", number);
-        spawn["children"] = nlohmann::json::array({std::move(instance)});
+        spawn["children"] = List(std::move(instance));
         spawns.push_back(std::move(spawn));
     }
     nlohmann::json cinematics = GroupIntoShots(recipe, spawns);

@@ -169,6 +169,28 @@ TEST_F(TextureTest, AHeadlessScreenCaptureKeepsNoPixelsUntilSomeAreReadIntoIt) {
     EXPECT_THAT(PixelAt(*capture, 639, 359), testing::ElementsAre(0, 0, 0, 255));
 }
 
+TEST_F(TextureTest, ACaptureOfTheActiveRenderTargetCopiesItsPixelsAndOutsideItIsOpaqueBlack) {
+    RenderTexture* source = RenderTexture::Create(3, 2, 24, "Source");
+    for (size_t i = 0; i < source->pixels.size(); ++i) source->pixels[i] = static_cast<uint8_t>(i + 1);
+    const std::vector<uint8_t> drawn = source->pixels;
+    RenderTexture::active = source;
+
+    std::unique_ptr<Texture2D> same = Texture2D::Capture(3, 2);
+    EXPECT_EQ(same->pixels, drawn);
+    std::fill(source->pixels.begin(), source->pixels.end(), uint8_t{0});
+    EXPECT_EQ(same->pixels, drawn) << "a copy, not the target's own pixels";
+
+    // One column and row more than the target: those read as the screen around it does.
+    std::copy(drawn.begin(), drawn.end(), source->pixels.begin());
+    std::unique_ptr<Texture2D> larger = Texture2D::Capture(4, 3);
+    EXPECT_THAT(PixelAt(*larger, 2, 1), testing::ElementsAre(21, 22, 23, 24));
+    EXPECT_THAT(PixelAt(*larger, 3, 1), testing::ElementsAre(0, 0, 0, 255));
+    EXPECT_THAT(PixelAt(*larger, 0, 2), testing::ElementsAre(0, 0, 0, 255));
+    std::unique_ptr<Texture2D> smaller = Texture2D::Capture(2, 1);
+    EXPECT_THAT(smaller->pixels, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    RenderTexture::active = nullptr;
+}
+
 TEST_F(TextureTest, AWindowCaptureReadsTheScreenStraightIntoItsOwnBuffer) {
     game->SetScreen(64, 32);
     FakeWindow window;

@@ -39,14 +39,14 @@ std::string SceneSet::FilePath(const std::string& sceneName) const {
     return it == sceneFiles.end() ? std::string() : it->second;
 }
 
-bool SceneSet::CanLoad(const std::string& sceneName) const {
-    if (!FilePath(sceneName).empty()) return true;
-    nlohmann::json probe;
-    return sceneSource && sceneSource(sceneName, probe);
-}
-
 AsyncOperation SceneSet::RequestLoad(const std::string& sceneName, int buildIndex, LoadSceneMode mode) {
-    if (sceneName.empty() || !CanLoad(sceneName)) {
+    std::shared_ptr<nlohmann::json> generated;
+    bool exists = !sceneName.empty() && !FilePath(sceneName).empty();
+    if (!exists && !sceneName.empty() && sceneSource) {
+        generated = std::make_shared<nlohmann::json>();
+        exists = sceneSource(sceneName, *generated);
+    }
+    if (!exists) {
         Log::Error("SceneManager: scene [%s] (build index %d) cannot be loaded: no such scene", sceneName.c_str(),
                    buildIndex);
         return {};
@@ -56,7 +56,7 @@ AsyncOperation SceneSet::RequestLoad(const std::string& sceneName, int buildInde
     record->name = sceneName;
     record->buildIndex = buildIndex;
     auto operation = std::make_shared<AsyncOperationState>();
-    requests.push_back({record->handle, true, mode, operation});
+    requests.push_back({record->handle, true, mode, operation, std::move(generated)});
     open.push_back(std::move(record));
     return AsyncOperation(operation);
 }
@@ -69,7 +69,7 @@ AsyncOperation SceneSet::RequestUnload(int handle) {
     }
     record->unloadRequested = true;
     auto operation = std::make_shared<AsyncOperationState>();
-    requests.push_back({handle, false, LoadSceneMode::Additive, operation});
+    requests.push_back({handle, false, LoadSceneMode::Additive, operation, nullptr});
     return AsyncOperation(operation);
 }
 
@@ -79,7 +79,7 @@ void SceneSet::CompleteRequests() {
     due.swap(requests);
     for (const Request& request : due) {
         SceneRecord* record = Find(request.handle);
-        if (record && request.isLoad) Load(*record, request.mode);
+        if (record && request.isLoad) Load(*record, request.mode, request.generated.get());
         else if (record) Unload(*record);
         Finish(request.operation);
     }
@@ -100,7 +100,7 @@ void SceneSet::ReportFinished() {
     }
 }
 
-void SceneSet::Load(SceneRecord& record, LoadSceneMode mode) {
+void SceneSet::Load(SceneRecord& record, LoadSceneMode mode, nlohmann::json* generated) {
     const int handle = record.handle;
     if (mode == LoadSceneMode::Single) {
         std::vector<int> others;
@@ -121,6 +121,9 @@ void SceneSet::Load(SceneRecord& record, LoadSceneMode mode) {
         } else {
             Log::Error("SceneManager: [%s] cannot be read; the scene loads empty", path.c_str());
         }
+    } else if (generated) {
+        document = std::move(*generated);
+        haveDocument = true;
     } else if (sceneSource) {
         haveDocument = sceneSource(record.name, document);
     }

@@ -36,8 +36,6 @@ public:
     SceneSet();
     void IndexSceneFiles(const std::string& assetsFolder);
     void SetSource(SceneSource source) { sceneSource = std::move(source); }
-    // True when a scene of that name can be loaded (a file or the source has it).
-    [[nodiscard]] bool CanLoad(const std::string& sceneName) const;
 
     AsyncOperation RequestLoad(const std::string& sceneName, int buildIndex, LoadSceneMode mode);
     AsyncOperation RequestUnload(int handle);
@@ -62,8 +60,11 @@ private:
         bool isLoad;
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperationState> operation;
+        // A generated scene's content, made when the load was asked for (to learn that
+        // the scene exists) and kept for the load, so it is generated once.
+        std::shared_ptr<nlohmann::json> generated;
     };
-    void Load(SceneRecord& record, LoadSceneMode mode);
+    void Load(SceneRecord& record, LoadSceneMode mode, nlohmann::json* generated);
     void Unload(SceneRecord& record);
     void Finish(const std::shared_ptr<AsyncOperationState>& operation);
     std::string FilePath(const std::string& sceneName) const;

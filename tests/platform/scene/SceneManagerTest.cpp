@@ -5,6 +5,8 @@
 #include "tests/platform/RecordingComponents.h"
 
 #include <gmock/gmock.h>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -104,7 +106,9 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefusedWithALogLine) {
 }
 
 TEST_F(SceneManagerTest, AGeneratedSceneLoadsWhenNoFileHasItsName) {
-    SceneManager::SetSceneSource([](const std::string& name, nlohmann::json& scene) {
+    std::vector<std::string> asked;
+    SceneManager::SetSceneSource([&asked](const std::string& name, nlohmann::json& scene) {
+        asked.push_back(name);
         if (name != "Made") return false;
         scene = nlohmann::json::parse(R"({"objects": [{"name": "Generated"}]})");
         return true;
@@ -113,6 +117,15 @@ TEST_F(SceneManagerTest, AGeneratedSceneLoadsWhenNoFileHasItsName) {
     game->RunFrames(1);
     EXPECT_NE(GameObject::Find("Generated"), nullptr);
     EXPECT_EQ(SceneManager::GetSceneByName("made").buildIndex(), -1);
+    EXPECT_EQ(asked, std::vector<std::string>{"Made"}) << "generated once, when the load was asked for";
+
+    // Each load makes its own copy; a name the source does not know loads nothing.
+    SceneManager::LoadSceneAsync("Made", LoadSceneMode::Additive);
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Unmade", LoadSceneMode::Additive).IsValid());
+    game->RunFrames(1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Made", "Made", "Unmade"}));
+    EXPECT_EQ(SceneManager::sceneCount(), 3);
+    EXPECT_EQ(game->log.Count("[Unmade] (build index -1) cannot be loaded"), 1);
 }
 
 }  // namespace

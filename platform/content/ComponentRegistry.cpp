@@ -9,6 +9,9 @@ namespace {
 struct Registry {
     std::unordered_map<std::string, ComponentType> byName;
     std::unordered_map<std::type_index, const ComponentType*> byType;
+    // FieldsOf's lists, valid while no type was registered since (types only come).
+    std::unordered_map<const ComponentType*, std::vector<const ComponentField*>> fieldLists;
+    size_t fieldListsAt = 0;
 };
 
 Registry& Types() {
@@ -59,10 +62,17 @@ const std::string& ComponentRegistry::NameOf(const Component& component) {
     return type ? type->name : none;
 }
 
-std::vector<const ComponentField*> ComponentRegistry::FieldsOf(const ComponentType& type) {
+const std::vector<const ComponentField*>& ComponentRegistry::FieldsOf(const ComponentType& type) {
+    Registry& registry = Types();
+    if (registry.fieldListsAt != registry.byName.size()) {
+        registry.fieldLists.clear();
+        registry.fieldListsAt = registry.byName.size();
+    }
+    const auto [found, added] = registry.fieldLists.try_emplace(&type);
+    std::vector<const ComponentField*>& fields = found->second;
+    if (!added) return fields;
     std::vector<const ComponentType*> chain;
     for (const ComponentType* at = &type; at && chain.size() < 64; at = Find(at->baseName)) chain.push_back(at);
-    std::vector<const ComponentField*> fields;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (const ComponentField& field : (*it)->fields) fields.push_back(&field);
     return fields;

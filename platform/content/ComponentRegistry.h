@@ -43,8 +43,9 @@ public:
     [[nodiscard]] static std::unique_ptr<Component> Create(const std::string& name);
     // "" for an unregistered class.
     [[nodiscard]] static const std::string& NameOf(const Component& component);
-    // Every field of the type and of its registered bases, base fields first.
-    [[nodiscard]] static std::vector<const ComponentField*> FieldsOf(const ComponentType& type);
+    // Every field of the type and of its registered bases, base fields first. Listed
+    // once per type (again only after more types were registered).
+    [[nodiscard]] static const std::vector<const ComponentField*>& FieldsOf(const ComponentType& type);
     [[nodiscard]] static const ComponentField* FindField(const ComponentType& type, const std::string& field);
 
 private:

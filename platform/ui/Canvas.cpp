@@ -3,6 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReset.h"
+#include "platform/core/Tracked.h"
 #include "platform/loop/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -151,7 +152,11 @@ Canvas::Placement Canvas::PlacementInputs() const {
     inputs.mode = renderMode;
     if (renderMode == RenderMode::WorldSpace) return inputs;
     // Only root canvases are placed: the scaler is their own.
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    if (scalerFoundAt != ComponentChanges::Count()) {
+        scaler = Ref<CanvasScaler>(GetComponent<CanvasScaler>());
+        scalerFoundAt = ComponentChanges::Count();
+    }
+    if (const CanvasScaler* scaler = this->scaler.Get(); scaler && scaler->enabled()) {
         inputs.scaled = true;
         inputs.scaleMode = static_cast<int>(scaler->uiScaleMode);
         inputs.constantScale = scaler->scaleFactor;

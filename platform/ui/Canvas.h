@@ -43,6 +43,8 @@ struct EnumNames<RenderMode> {
         {RenderMode::WorldSpace, "WorldSpace"}};
 };
 
+class CanvasScaler;
+
 class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -115,4 +117,8 @@ private:
     void Place(RectTransform& area) const;
 
     Placement placedWith;
+    // The canvas's own scaler as last looked up, looked up again only after some
+    // component was attached or taken off anywhere (ComponentChanges).
+    mutable Ref<CanvasScaler> scaler;
+    mutable uint64_t scalerFoundAt = ~uint64_t{0};
 };

@@ -109,6 +109,22 @@ TEST_F(CanvasTest, ScalerAndCameraSettingsReachTheLayoutAtTheNextFrame) {
     EXPECT_NEAR(after / before, std::tan(15.0f * Mathf::Deg2Rad) / std::tan(30.0f * Mathf::Deg2Rad), 1e-4f);
 }
 
+TEST_F(CanvasTest, AScalerTakenOffOrAddedReachesTheLayoutAtTheNextFrame) {
+    Load("Scaled");
+    game->SetScreen(1920, 1080);
+    game->RunFrames(1);
+    auto& canvas = Get<Canvas>("Canvas");
+    EXPECT_NEAR(canvas.rectTransform()->rect().height, 450.0f, 1e-2f) << "1920 / 800 pixels a unit";
+
+    Object::DestroyImmediate(&Get<CanvasScaler>("Canvas"));
+    game->RunFrames(1);
+    EXPECT_NEAR(canvas.rectTransform()->rect().height, 1080.0f, 1e-2f) << "unscaled: a pixel a unit";
+
+    canvas.gameObject().AddComponent<CanvasScaler>().scaleFactor = 2.0f;
+    game->RunFrames(1);
+    EXPECT_NEAR(canvas.rectTransform()->rect().height, 540.0f, 1e-2f);
+}
+
 TEST_F(CanvasTest, AnOverlayCanvasMovedByCodeIsPutBackAtTheNextFrame) {
     Load("Scaled");
     RectTransform& area = *Get<Canvas>("Canvas").rectTransform();

@@ -57,11 +57,15 @@ void GameObject::RefreshHierarchyActivity() {
 }
 
 void GameObject::SyncComponents() {
-    // Handles, not pointers: a callback may destroy components or objects here.
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(components.size());
-    for (const auto& component : components) snapshot.emplace_back(component.get());
-    for (const Ref<Component>& component : snapshot) {
+    // Handles, not pointers: a callback may destroy components or objects here. The
+    // handles of every level of the walk share one list, each level its own end of it
+    // (read by index: deeper levels and callbacks may make the list move).
+    static std::vector<Ref<Object>> handles;
+    const size_t first = handles.size();
+    for (const auto& component : components) handles.emplace_back(component.get());
+    const size_t componentsEnd = handles.size();
+    for (size_t at = first; at < componentsEnd; ++at) {
+        auto* component = static_cast<Component*>(handles[at].Get());
         if (!component || component->destroying) continue;
         if (!component->created) {
             if (!isActiveInHierarchy) continue;
@@ -71,11 +75,13 @@ void GameObject::SyncComponents() {
             component->EngineActivationChanged();
         }
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(transformComponent->children.size());
-    for (Transform* child : transformComponent->children) children.emplace_back(&child->gameObject());
-    for (const Ref<GameObject>& child : children)
+    for (Transform* child : transformComponent->children) handles.emplace_back(&child->gameObject());
+    const size_t childrenEnd = handles.size();
+    for (size_t at = componentsEnd; at < childrenEnd; ++at) {
+        auto* child = static_cast<GameObject*>(handles[at].Get());
         if (child && child->transform().parent() == transformComponent) child->SyncComponents();
+    }
+    handles.resize(first);
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {

@@ -742,12 +742,21 @@ void PhysicsWorld::PhysicsStep(float seconds) {
     if (seconds <= 0.0f) return;
     SyncBodies();
     state->world.setGravity(ToBullet(Physics::gravity));
-    if (!state->bodies.empty()) {
+    // With every body asleep a step would change nothing: a sleeping body keeps its
+    // pose and its clock, and only an awake one can wake it. Bodies that code moved,
+    // pushed or added were woken by the sync above.
+    if (AnyBodyAwake()) {
         state->world.stepSimulation(seconds, 0, seconds);
         WriteBackBodies();
         SyncColliders();
     }
     UpdateZones();
+}
+
+bool PhysicsWorld::AnyBodyAwake() const {
+    for (const auto& entry : state->bodies)
+        if (entry->inWorld && entry->rigid && entry->rigid->isActive()) return true;
+    return false;
 }
 
 void PhysicsWorld::UpdateZones() {

@@ -88,6 +88,8 @@ private:
     void SyncJoints(bool tearDownOnly);
     void DropJointsOf(BodyEntry& body);
     void WriteBackBodies();
+    // True when a body in the world is awake (kinematic bodies never sleep).
+    [[nodiscard]] bool AnyBodyAwake() const;
     void UpdateZones();
     // Whether a trigger and another collider in the world touch now.
     bool Touches(ColliderEntry& trigger, ColliderEntry& other);

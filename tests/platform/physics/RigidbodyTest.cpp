@@ -271,6 +271,16 @@ TEST_F(Rigidbodies, ASleepingBodyWritesNothingUnlessABodyAboveItMoves) {
     game->RunSeconds(2.0f);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f) << "moved by code, it wakes and falls again";
 
+    // A kinematic body never sleeps: moved by code into the sleeping ball, it pushes it.
+    game->RunSeconds(2.0f);
+    Rigidbody& pusher = Body("Pusher", {-6, 1, 0}, false);
+    pusher.isKinematic = true;
+    for (int frame = 0; frame < 60; ++frame) {
+        pusher.transform().SetPosition({-6.0f + 0.05f * static_cast<float>(frame), 1, 0});
+        game->RunFrames(1);
+    }
+    EXPECT_GT(ball.transform().position().x, -2.5f) << "pushed along by the moving kinematic body";
+
     // A crate resting on the ground below a cart (scaled up) that flies on: the
     // crate's transform is the cart's child, so each write of the cart carries it,
     // and it is put back.

@@ -41,8 +41,11 @@ inline bool Same(const nlohmann::json& a, const nlohmann::json& b) {
 inline std::string Describe(const nlohmann::json& value) {
     using Kind = nlohmann::json::value_t;
     switch (value.type()) {
-    case Kind::number_unsigned: return "u" + value.dump();
-    case Kind::number_integer: return "i" + value.dump();
+    case Kind::number_unsigned:
+    case Kind::number_integer: {
+        std::string text(1, value.type() == Kind::number_unsigned ? 'u' : 'i');
+        return text += value.dump();
+    }
     case Kind::number_float: {
         char digits[40];
         std::snprintf(digits, sizeof digits, "f%.17g", value.get<double>());
@@ -50,13 +53,20 @@ inline std::string Describe(const nlohmann::json& value) {
     }
     case Kind::array: {
         std::string text = "[";
-        for (const auto& item : value) text += (text.size() > 1 ? "," : "") + Describe(item);
+        for (const auto& item : value) {
+            if (text.size() > 1) text += ',';
+            text += Describe(item);
+        }
         return text + "]";
     }
     case Kind::object: {
         std::string text = "{";
-        for (auto member = value.begin(); member != value.end(); ++member)
-            text += (text.size() > 1 ? "," : "") + nlohmann::json(member.key()).dump() + ":" + Describe(member.value());
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (text.size() > 1) text += ',';
+            text += nlohmann::json(member.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            text += ':';
+            text += Describe(member.value());
+        }
         return text + "}";
     }
     default:

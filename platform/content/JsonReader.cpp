@@ -109,6 +109,12 @@ bool JsonReader::Read(std::string_view text, Json& out, int maximumDepth, std::s
     return read;
 }
 
+bool JsonReader::Take(char c) {
+    if (at == end || *at != c) return false;
+    ++at;
+    return true;
+}
+
 void JsonReader::SkipSpace() {
     while (at < end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) ++at;
 }
@@ -141,31 +147,21 @@ bool JsonReader::Object(Json& out, int depth) {
     out = Json(Json::value_t::object);
     auto& members = out.get_ref<Json::object_t&>();
     SkipSpace();
-    if (at < end && *at == '}') {
-        ++at;
-        return true;
-    }
+    if (Take('}')) return true;
     std::string key;
-    while (true) {
+    do {
+        SkipSpace();
         if (at == end || *at != '"') return false;
         key.clear();
         if (!String(key)) return false;
         SkipSpace();
-        if (at == end || *at != ':') return false;
-        ++at;
+        if (!Take(':')) return false;
         SkipSpace();
         // A key given twice keeps its last value.
         if (!Value(members[key], depth)) return false;
         SkipSpace();
-        if (at == end) return false;
-        if (*at == '}') {
-            ++at;
-            return true;
-        }
-        if (*at != ',') return false;
-        ++at;
-        SkipSpace();
-    }
+    } while (Take(','));
+    return Take('}');
 }
 
 bool JsonReader::Array(Json& out, int depth) {
@@ -174,22 +170,13 @@ bool JsonReader::Array(Json& out, int depth) {
     out = Json(Json::value_t::array);
     auto& items = out.get_ref<Json::array_t&>();
     SkipSpace();
-    if (at < end && *at == ']') {
-        ++at;
-        return true;
-    }
-    while (true) {
+    if (Take(']')) return true;
+    do {
+        SkipSpace();
         if (!Value(items.emplace_back(), depth)) return false;
         SkipSpace();
-        if (at == end) return false;
-        if (*at == ']') {
-            ++at;
-            return true;
-        }
-        if (*at != ',') return false;
-        ++at;
-        SkipSpace();
-    }
+    } while (Take(','));
+    return Take(']');
 }
 
 bool JsonReader::String(std::string& out) {

@@ -27,6 +27,8 @@ private:
     bool Escape(std::string& out);
     bool Number(nlohmann::json& out);
     bool Literal(std::string_view word);
+    // Steps over `c` when it comes next.
+    bool Take(char c);
     void SkipSpace();
 
     const char* at;

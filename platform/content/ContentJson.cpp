@@ -1,5 +1,6 @@
 #include "platform/content/ContentJson.h"
 
+#include "platform/content/JsonReader.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -28,18 +29,20 @@ int ContentJson::Depth(std::string_view text, int limit) {
 }
 
 bool ContentJson::Parse(std::string_view text, nlohmann::json& out, std::string& problem) {
+    size_t used = 0;
+    const bool read = JsonReader::Read(text, out, maximumDepth, &used);
+    // The reader stops at the depth limit, so a document it read nests no deeper. What
+    // a NUL character cut off after it is still counted, as for a text that does not read.
+    if (read && used == text.size()) return true;
     if (Depth(text) > maximumDepth) {
         problem = Format("nests deeper than %d lists and objects", maximumDepth);
-        out = nullptr;
-        return false;
-    }
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
+    } else if (read) {
+        return true;
+    } else {
         problem = "is not valid JSON";
-        out = nullptr;
-        return false;
     }
-    return true;
+    out = nullptr;
+    return false;
 }
 
 bool ContentJson::Guard(const std::string& file, const std::function<void()>& read) {

@@ -1,7 +1,8 @@
 #pragma once
 // ContentJson: the one way content and settings files are parsed as JSON. It never
-// throws, and it refuses a document nested deeper than `maximumDepth` before parsing
-// it, so that no reader (they all walk the document recursively) can run out of stack.
+// throws, and it refuses a document nested deeper than `maximumDepth`, reading no
+// deeper itself, so that no reader (they all walk the document recursively) can run
+// out of stack. JsonReader reads the text in one pass, as the JSON library would.
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>

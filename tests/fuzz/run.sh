@@ -13,7 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 fuzz_tmp="${TMPDIR:-/tmp}"
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 status=0
-for target in SceneReaderFuzz CatalogueFuzz SdkSettingsFuzz RecipeFuzz PrefsRowsFuzz; do
+for target in SceneReaderFuzz CatalogueFuzz SdkSettingsFuzz RecipeFuzz PrefsRowsFuzz ContentJsonFuzz; do
   work="$scratch/$target"
   mkdir -p "$work/corpus" "$work/artifacts"
   cp "$here/corpus/$target/"* "$work/corpus/"

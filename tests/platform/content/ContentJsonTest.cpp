@@ -54,6 +54,40 @@ TEST(ContentJson, ParseTakesTheLimitAndRefusesOneLevelMore) {
     EXPECT_EQ(problem, "is not valid JSON");
 }
 
+// The message says what the text would say to the bracket counter alone, whether or
+// not it reads: an unfinished text nested one level past the limit is too deep, one at
+// the limit is not JSON, and what a NUL character cuts off still counts.
+TEST(ContentJson, ParseNamesTheDepthForAnyTextNestedPastTheLimit) {
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* problem;  // null when it reads
+    };
+    const std::string limit(ContentJson::maximumDepth, '[');
+    const Row rows[] = {
+        {"UnfinishedAtTheLimit", limit, "is not valid JSON"},
+        {"UnfinishedOnePast", limit + "[", "nests deeper than 128 lists and objects"},
+        {"BadNumberAtTheLimit", limit + "01" + std::string(ContentJson::maximumDepth, ']'), "is not valid JSON"},
+        {"BadNumberOnePast", "[" + limit + "01" + std::string(ContentJson::maximumDepth + 1, ']'),
+         "nests deeper than 128 lists and objects"},
+        {"AfterANulAtTheLimit", "{}\0"s + limit, nullptr},
+        {"AfterANulOnePast", "{}\0"s + limit + "[", "nests deeper than 128 lists and objects"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        nlohmann::json document = 1;
+        std::string problem;
+        EXPECT_EQ(ContentJson::Parse(row.text, document, problem), row.problem == nullptr);
+        if (row.problem) {
+            EXPECT_EQ(problem, row.problem);
+            EXPECT_TRUE(document.is_null());
+        } else {
+            EXPECT_EQ(document, nlohmann::json::object());
+        }
+    }
+}
+
 // Scene and template files nested thousands of levels deep are refused with a line
 // instead of running the reader out of stack; the engine plays on.
 TEST(ContentJson, DeepScenesAndTemplatesAreRefusedWithALine) {

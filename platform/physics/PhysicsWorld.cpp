@@ -190,6 +190,8 @@ struct PhysicsWorld::State {
     // sync of the bodies or a write-back): with no write since, no body was moved by code.
     uint64_t posesSyncedAt = 0;
     std::vector<const BodyEntry*> writtenScratch;   // the bodies written back in this step
+    // Some collider changed, came or moved since the last zone update (FindZonePairs).
+    bool zonesDirty = true;
 
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
@@ -276,6 +278,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.entry = entry.get();
     state->colliders.push_back(std::move(entry));
     state->attachmentsDirty = true;
+    state->zonesDirty = true;
     SceneChanges::Note();
 }
 
@@ -491,6 +494,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
         if (entry.inWorld) {
             state->world.removeCollisionObject(&object);
             entry.changed = true;
+            state->zonesDirty = true;
         }
         entry.inWorld = false;
         if (entry.body && wasPart) entry.body->partsChanged = true;
@@ -498,7 +502,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
     }
     const int layer = entry.object->layer;
     entry.layerBit = layer >= 0 && layer <= 31 ? static_cast<int>(1u << layer) : 0;
-    if (entry.trigger != collider.isTrigger) entry.changed = true;
+    if (entry.trigger != collider.isTrigger) {
+        entry.changed = true;
+        state->zonesDirty = true;
+    }
     entry.trigger = collider.isTrigger;
 
     const bool moved = !ChainMatches(entry.transform, entry.chain) || collider.center != entry.centerKey;
@@ -522,7 +529,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry) {
         entry.hasShape = true;
         object.setCollisionShape(entry.shape.get());
     }
-    if (moved || reshaped || !entry.inWorld) entry.changed = true;
+    if (moved || reshaped || !entry.inWorld) {
+        entry.changed = true;
+        state->zonesDirty = true;
+    }
     if (moved || !entry.inWorld) {
         Vector3 position;
         Quaternion rotation;
@@ -759,7 +769,7 @@ bool PhysicsWorld::AnyBodyAwake() const {
     return false;
 }
 
-void PhysicsWorld::UpdateZones() {
+void PhysicsWorld::FindZonePairs(std::vector<ZonePair>& now) {
     // A trigger that has not changed keeps what it touched, and only the colliders that
     // changed since the last update are tested against it again: a level's large static
     // triggers would otherwise be tested against everything on every step.
@@ -767,7 +777,6 @@ void PhysicsWorld::UpdateZones() {
     changed.clear();
     for (auto& held : state->colliders)
         if (held->changed) changed.push_back(held.get());
-    std::vector<ZonePair>& now = state->zonesScratch;
     now.clear();
     for (auto& held : state->colliders) {
         ColliderEntry& trigger = *held;
@@ -795,9 +804,21 @@ void PhysicsWorld::UpdateZones() {
     for (auto& held : state->colliders) held->changed = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
+}
+
+void PhysicsWorld::UpdateZones() {
+    std::vector<ZonePair>& now = state->zonesScratch;
+    if (state->zonesDirty) {
+        FindZonePairs(now);
+        state->zonesDirty = false;
+    } else {
+        // No collider changed, came or moved since the last update: the same pairs touch
+        // (a collider taken out took its own pairs along).
+        now.assign(state->zones.begin(), state->zones.end());
+    }
 
     // A pair whose sides take no such callback makes no event (a resting pair no one
-    // asks about costs a comparison of component ids a step).
+    // asks about costs a comparison of a count a step).
     std::vector<ZoneEvent>& events = state->events;
     events.clear();
     const auto note = [&events](const ZonePair& pair, int kind) {

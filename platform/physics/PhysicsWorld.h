@@ -47,6 +47,7 @@ class CharacterJoint;
 class Rigidbody;
 struct BodyEntry;
 struct ColliderEntry;
+struct ZonePair;
 
 class PhysicsWorld final : public EngineSystem {
 public:
@@ -91,6 +92,8 @@ private:
     // True when a body in the world is awake (kinematic bodies never sleep).
     [[nodiscard]] bool AnyBodyAwake() const;
     void UpdateZones();
+    // The pairs of triggers and colliders touching now, sorted (see UpdateZones).
+    void FindZonePairs(std::vector<ZonePair>& now);
     // Whether a trigger and another collider in the world touch now.
     bool Touches(ColliderEntry& trigger, ColliderEntry& other);
     // Tells the behaviours of `self`'s object that take `kind` about `other`.

@@ -145,6 +145,24 @@ TEST_F(Zones, ARestingTriggerFollowsWhatMovesAndAMovedTriggerIsMeasuredAgain) {
     }
 }
 
+// Steps in which nothing changes keep the pairs as they were: each stays every step, and
+// a collider that comes, even without moving, is measured at once.
+TEST_F(Zones, WhileNothingMovesEveryPairStaysAndANewColliderStillEnters) {
+    sphere->transform().SetPosition({0, 0, 0});
+    game->RunFrames(3);
+    ZoneRecorder::journal.clear();
+    game->RunSeconds(0.5f);   // 25 fixed steps
+    EXPECT_GE(Lines("Zone:Stay:Ball"), 24);
+    EXPECT_EQ(Lines("Zone:Stay:Ball"), Lines("Ball:Stay:Zone"));
+    EXPECT_TRUE(EntersAndExits().empty());
+
+    GameObject& late = GameObject::Create("Late");
+    late.AddComponent<SphereCollider>().radius = 0.25f;
+    late.AddComponent<ZoneRecorder>();
+    game->RunFrames(3);
+    EXPECT_THAT(EntersAndExits(), testing::ElementsAre("Zone:Enter:Late", "Late:Enter:Zone"));
+}
+
 TEST_F(Zones, ABodyCarriedByTheWorldIsReportedToo) {
     auto& body = sphere->gameObject().AddComponent<Rigidbody>();
     body.useGravity = false;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,11 +15,9 @@ bool Read(const std::string& path, std::string& text) {
     // hundred content files, and a stream per file cost several times the reading.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&file, [](const int* open) { ::close(*open); });
     struct stat status {};
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(file);
-        return false;
-    }
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return false;
     // One byte more than the size, so the read that meets the end needs no more room.
     std::string read(static_cast<size_t>(status.st_size) + 1, '\0');
     size_t filled = 0;
@@ -27,14 +26,10 @@ bool Read(const std::string& path, std::string& text) {
         if (filled == read.size()) read.resize(read.size() * 2);
         const ssize_t got = ::read(file, read.data() + filled, read.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(file);
-            return false;
-        }
+        if (got < 0) return false;
         if (got == 0) break;
         filled += static_cast<size_t>(got);
     }
-    ::close(file);
     read.resize(filled);
     text = std::move(read);
     return true;

@@ -124,8 +124,6 @@ void SceneSet::Load(SceneRecord& record, LoadSceneMode mode, nlohmann::json* gen
     } else if (generated) {
         document = std::move(*generated);
         haveDocument = true;
-    } else if (sceneSource) {
-        haveDocument = sceneSource(record.name, document);
     }
     SceneRecord* live = Find(handle);
     if (!live) return;

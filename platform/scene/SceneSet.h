@@ -64,6 +64,7 @@ private:
         // the scene exists) and kept for the load, so it is generated once.
         std::shared_ptr<nlohmann::json> generated;
     };
+    // `generated`: the content RequestLoad had the source make (null for a scene file).
     void Load(SceneRecord& record, LoadSceneMode mode, nlohmann::json* generated);
     void Unload(SceneRecord& record);
     void Finish(const std::shared_ptr<AsyncOperationState>& operation);

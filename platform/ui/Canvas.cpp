@@ -153,10 +153,10 @@ Canvas::Placement Canvas::PlacementInputs() const {
     if (renderMode == RenderMode::WorldSpace) return inputs;
     // Only root canvases are placed: the scaler is their own.
     if (scalerFoundAt != ComponentChanges::Count()) {
-        scaler = Ref<CanvasScaler>(GetComponent<CanvasScaler>());
+        keptScaler = Ref<CanvasScaler>(GetComponent<CanvasScaler>());
         scalerFoundAt = ComponentChanges::Count();
     }
-    if (const CanvasScaler* scaler = this->scaler.Get(); scaler && scaler->enabled()) {
+    if (const CanvasScaler* scaler = keptScaler.Get(); scaler && scaler->enabled()) {
         inputs.scaled = true;
         inputs.scaleMode = static_cast<int>(scaler->uiScaleMode);
         inputs.constantScale = scaler->scaleFactor;

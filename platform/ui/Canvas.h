@@ -119,6 +119,6 @@ private:
     Placement placedWith;
     // The canvas's own scaler as last looked up, looked up again only after some
     // component was attached or taken off anywhere (ComponentChanges).
-    mutable Ref<CanvasScaler> scaler;
+    mutable Ref<CanvasScaler> keptScaler;
     mutable uint64_t scalerFoundAt = ~uint64_t{0};
 };

@@ -437,13 +437,11 @@ void AddTakes(const StageRecipe& recipe, const std::vector<Vector3>& points, int
     const Vector3 firstStand(eye.x, plan.floor, eye.z);
     const float halfRow = plan.spacing * static_cast<float>(takeCount - 1) * 0.5f;
     nlohmann::json takes = nlohmann::json::array();
-    takes.push_back({{"name", "Take01"},
-                     {"components", nlohmann::json::array({{{"type", "TakeBehaviour"},
-                                                            {"nSide", "RIGHT"},
-                                                            {"nPose", "STAND"},
-                                                            {"Targets", nlohmann::json::array()}}})},
-                     {"children", nlohmann::json::array({Marker("Stand", "TakePositionBehaviour", firstStand),
-                                                         Marker("Camera", "TakeCameraBehaviour", cameraAt(firstStand))})}});
+    takes.push_back(Object("name", "Take01", "components",
+                           List(Object("type", "TakeBehaviour", "nSide", "RIGHT", "nPose", "STAND", "Targets", List())),
+                           "children",
+                           List(Marker("Stand", "TakePositionBehaviour", firstStand),
+                                Marker("Camera", "TakeCameraBehaviour", cameraAt(firstStand)))));
     Vector3 previous = firstStand;
     const size_t count = points.size();
     for (int take = 0; take < takeCount; ++take) {
@@ -460,32 +458,30 @@ void AddTakes(const StageRecipe& recipe, const std::vector<Vector3>& points, int
         const Vector3 middle = (previous + stand) * 0.5f;
         const Vector3 runCamera =
             toPlayerFrame * (middle + Vector3(0.0f, eyeHeight + kRunCameraRise, -kRunCameraBehind) - eye);
-        takes.push_back(
-            {{"name", Numbered("Take", take + 2)},
-             {"components", nlohmann::json::array({{{"type", "TakeBehaviour"},
-                                                    {"nSide", stand.x < eye.x ? "LEFT" : "RIGHT"},
-                                                    {"nPose", "STAND"},
-                                                    {"Targets", std::move(targets)}}})},
-             {"children", nlohmann::json::array({Marker("Stand", "TakePositionBehaviour", stand,
-                                                        {0.0f, Facing(stand, centre).y, 0.0f}),
-                                                 Marker("RunCamera", "MoveCameraBehaviour", runCamera),
-                                                 Marker("Camera", "TakeCameraBehaviour", cameraAt(stand),
-                                                        Facing(cameraWorld(stand), centre + Vector3(0.0f, kChest, 0.0f)))})}});
+        takes.push_back(Object(
+            "name", Numbered("Take", take + 2), "components",
+            List(Object("type", "TakeBehaviour", "nSide", stand.x < eye.x ? "LEFT" : "RIGHT", "nPose", "STAND",
+                        "Targets", std::move(targets))),
+            "children",
+            List(Marker("Stand", "TakePositionBehaviour", stand, {0.0f, Facing(stand, centre).y, 0.0f}),
+                 Marker("RunCamera", "MoveCameraBehaviour", runCamera),
+                 Marker("Camera", "TakeCameraBehaviour", cameraAt(stand),
+                        Facing(cameraWorld(stand), centre + Vector3(0.0f, kChest, 0.0f))))));
         previous = stand;
     }
 
     const float width = 2.0f * (halfRow + kWalkwayMargin);
-    objects.push_back({{"name", "Walkway"},
-                       {"transform",
-                        {{"position", Numbers({eye.x, plan.floor - 0.25f, eye.z})},
-                         {"scale", Numbers({width, 0.5f, kWalkwayDepth})}}},
-                       {"components", nlohmann::json::array({{{"type", "NavMeshSurface"}},
-                                                             {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
-                       {"children", nlohmann::json::array({Body("Surface", 0.0f)})}});
-    objects.push_back({{"template", kAvatar}, {"overrides", {{"transform", {{"position", Numbers(firstStand)}}}}}});
-    objects.push_back({{"name", "Takes"},
-                       {"components", nlohmann::json::array({{{"type", "TakeController"}}})},
-                       {"children", std::move(takes)}});
+    objects.push_back(Object("name", "Walkway", "transform",
+                             Object("position", Numbers({eye.x, plan.floor - 0.25f, eye.z}), "scale",
+                                    Numbers({width, 0.5f, kWalkwayDepth})),
+                             "components",
+                             List(Object("type", "NavMeshSurface"),
+                                  Object("type", "StageDressing", "color", ColorJson(recipe.ground.color))),
+                             "children", List(Body("Surface", 0.0f))));
+    objects.push_back(
+        Object("template", kAvatar, "overrides", Object("transform", Object("position", Numbers(firstStand)))));
+    objects.push_back(Object("name", "Takes", "components", List(Object("type", "TakeController")), "children",
+                             std::move(takes)));
 }
 
 // A cinematic stage's spawn points go into one group a shot ("Shot01", ...), each the
@@ -518,30 +514,23 @@ nlohmann::json GroupIntoShots(const StageRecipe& recipe, nlohmann::json& spawns)
             }
             members.push_back(std::move(spawn));
         }
-        groups.push_back({{"name", Numbered("Shot", shot + 1)}, {"id", group}, {"children", std::move(members)}});
-        cinematics.push_back(
-            {{"name", Numbered("Cinematic", shot + 1)},
-             {"active", false},
-             {"components",
-              nlohmann::json::array(
-                  {{{"type", "PlayableDirector"},
-                    {"playableAsset", {{"asset", kCinematicShot}}},
-                    {"bindings", nlohmann::json::array({{{"track", "Scenery"}, {"target", {{"ref", flare}}}}})}},
-                   {{"type", "CinematicBehaviour"}, {"EnemyGroup", std::move(enemies)}, {"layer", {{"ref", group}}}}})},
-             {"children",
-              nlohmann::json::array({{{"name", "Flare"},
-                                      {"id", flare},
-                                      {"active", false},
-                                      {"transform", {{"position", Numbers(centre + Vector3(0.0f, 6.0f, 0.0f))}}},
-                                      {"components",
-                                       nlohmann::json::array({{{"type", "MeshRenderer"},
-                                                               {"mesh", "Sphere"},
-                                                               {"materials", {{{"asset", kFlareMaterial}}}}}})}}})}});
+        groups.push_back(Object("name", Numbered("Shot", shot + 1), "id", group, "children", std::move(members)));
+        Json director = Object("type", "PlayableDirector", "playableAsset", Object("asset", kCinematicShot), "bindings",
+                               List(Object("track", "Scenery", "target", Object("ref", flare))));
+        Json flareObject =
+            Object("name", "Flare", "id", flare, "active", false, "transform",
+                   Object("position", Numbers(centre + Vector3(0.0f, 6.0f, 0.0f))), "components",
+                   List(Object("type", "MeshRenderer", "mesh", "Sphere", "materials",
+                               List(Object("asset", kFlareMaterial)))));
+        cinematics.push_back(Object(
+            "name", Numbered("Cinematic", shot + 1), "active", false, "components",
+            List(std::move(director),
+                 Object("type", "CinematicBehaviour", "EnemyGroup", std::move(enemies), "layer", Object("ref", group))),
+            "children", List(std::move(flareObject))));
     }
     spawns = std::move(groups);
-    return {{"name", "Cinematics"},
-            {"components", nlohmann::json::array({{{"type", "CinematicController"}}})},
-            {"children", std::move(cinematics)}};
+    return Object("name", "Cinematics", "components", List(Object("type", "CinematicController")), "children",
+                  std::move(cinematics));
 }
 
 nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneName, int targets) {
@@ -559,15 +548,14 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     const bool groundNavigation = takeCount == 0;
 
     // The ground's top is at y = 0 and stops shots and falling bodies.
-    objects.push_back(
-        {{"name", "Ground"},
-         {"layer", "Field"},
-         {"transform",
-          {{"position", Numbers({recipe.ground.center.x, 0.0f, recipe.ground.center.y})},
-           {"scale", Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})}}},
-         {"components", nlohmann::json::array({{{"type", "BoxCollider"}, {"center", {0, -0.5, 0}}},
-                                               {{"type", "StageDressing"}, {"color", ColorJson(recipe.ground.color)}}})},
-         {"children", nlohmann::json::array({Body("Surface", -0.5f, groundNavigation ? "NavMeshSurface" : nullptr)})}});
+    objects.push_back(Object(
+        "name", "Ground", "layer", "Field", "transform",
+        Object("position", Numbers({recipe.ground.center.x, 0.0f, recipe.ground.center.y}), "scale",
+               Numbers({recipe.ground.size.x, 1.0f, recipe.ground.size.y})),
+        "components",
+        List(Object("type", "BoxCollider", "center", List(0, -0.5, 0)),
+             Object("type", "StageDressing", "color", ColorJson(recipe.ground.color))),
+        "children", List(Body("Surface", -0.5f, groundNavigation ? "NavMeshSurface" : nullptr))));
 
     nlohmann::json props = nlohmann::json::array();
     for (const StageRecipe::Prop& prop : recipe.props) {
@@ -584,7 +572,7 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
             props.push_back(PropObject(prop, position, scale, groundNavigation));
         }
     }
-    objects.push_back({{"name", "Props"}, {"children", std::move(props)}});
+    objects.push_back(Object("name", "Props", "children", std::move(props)));
 
     nlohmann::json spawns = nlohmann::json::array();
     int number = 0;
@@ -608,21 +596,21 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
         spawns.push_back(std::move(spawn));
     }
     nlohmann::json cinematics = GroupIntoShots(recipe, spawns);
-    objects.push_back({{"name", "Spawns"}, {"children", std::move(spawns)}});
+    objects.push_back(Object("name", "Spawns", "children", std::move(spawns)));
 
     const Vector3 areaCentre = (recipe.spawnArea.min + recipe.spawnArea.max) * 0.5f;
     nlohmann::json player = Placed("PlayerPosition", recipe.playerPosition);
     player["transform"]["rotation"] = Numbers(Facing(recipe.playerPosition, areaCentre));
     const bool stage = !recipe.controller.empty();
     if (stage) {
-        player["children"] = nlohmann::json::array({{{"template", recipe.rig}}});
+        player["children"] = List(Object("template", recipe.rig));
         // The sky is the colour the stage camera clears to.
-        player["components"] = nlohmann::json::array({{{"type", "StageSky"}, {"color", ColorJson(recipe.sky)}}});
+        player["components"] = List(Object("type", "StageSky", "color", ColorJson(recipe.sky)));
     }
     objects.push_back(std::move(player));
-    if (stage) objects.push_back({{"template", kBalance}});
-    for (const std::string& path : recipe.templates) objects.push_back({{"template", path}});
-    if (!stage) return {{"objects", std::move(objects)}};
+    if (stage) objects.push_back(Object("template", kBalance));
+    for (const std::string& path : recipe.templates) objects.push_back(Object("template", path));
+    if (!stage) return Object("objects", std::move(objects));
     if (takeCount > 0) AddTakes(recipe, points, takeCount, objects);
     // After the humans, so that hiding the later shots' groups is the last word on their layer.
     if (!cinematics.is_null()) objects.push_back(std::move(cinematics));
@@ -634,28 +622,26 @@ nlohmann::json BuildScene(const StageRecipe& recipe, const std::string& sceneNam
     const float farZ = recipe.ground.center.y + recipe.ground.size.y * 0.5f;
     const Vector3 boundaryCentre(recipe.ground.center.x, recipe.boundaryHeight * 0.5f - 1.0f, (nearZ + farZ) * 0.5f);
     const Vector3 boundarySize(recipe.ground.size.x, recipe.boundaryHeight + 2.0f, std::max(farZ - nearZ, 1.0f));
-    objects.push_back({{"name", "Boundary"},
-                       {"id", "boundary"},
-                       {"transform", {{"position", Numbers(boundaryCentre)}}},
-                       {"components", nlohmann::json::array({{{"type", "BoundaryBehaviour"}},
-                                                             {{"type", "BoxCollider"},
-                                                              {"isTrigger", true},
-                                                              {"size", Numbers(boundarySize)}}})}});
+    objects.push_back(Object("name", "Boundary", "id", "boundary", "transform",
+                             Object("position", Numbers(boundaryCentre)), "components",
+                             List(Object("type", "BoundaryBehaviour"),
+                                  Object("type", "BoxCollider", "isTrigger", true, "size", Numbers(boundarySize)))));
 
     // Last, so that the targets have joined the target registry before the stage
     // controller's set-up counts them (first frames run in creation order).
-    nlohmann::json controller = {{"RangeZoom", {{"min", recipe.zoom.x}, {"max", recipe.zoom.y}}},
-                                 {"vCameraAnglaLimitX", {recipe.pitchLimits.x, recipe.pitchLimits.y}},
-                                 {"m_boundary", {{"ref", "boundary"}}}};
+    Json controller = Object("RangeZoom", Object("min", recipe.zoom.x, "max", recipe.zoom.y), "vCameraAnglaLimitX",
+                             List(recipe.pitchLimits.x, recipe.pitchLimits.y), "m_boundary", Object("ref", "boundary"));
     if (!recipe.stage.empty()) {
-        objects.push_back({{"template", recipe.stage},
-                           {"overrides", {{"name", "Stage"}, {"components", {{recipe.controller, std::move(controller)}}}}}});
+        Json components = Json::object();
+        components[recipe.controller] = std::move(controller);
+        objects.push_back(Object("template", recipe.stage, "overrides",
+                                 Object("name", "Stage", "components", std::move(components))));
     } else {
         controller["type"] = recipe.controller;
-        objects.push_back({{"name", "Stage"}, {"components", nlohmann::json::array({std::move(controller)})}});
+        objects.push_back(Object("name", "Stage", "components", List(std::move(controller))));
     }
 
-    return {{"objects", std::move(objects)}};
+    return Object("objects", std::move(objects));
 }
 
 }  // namespace

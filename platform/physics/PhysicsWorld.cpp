@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/RunReset.h"
+#include "platform/physics/CapsuleBoxAlgorithm.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsEntries.h"
@@ -200,6 +201,7 @@ struct PhysicsWorld::State {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     State() {
+        CapsuleBoxAlgorithm::Register(dispatcher);
         // Only moving bodies have their bounds refreshed by the step; colliders are
         // placed by SyncCollider when they move, and sleep as far as Bullet knows.
         world.setForceUpdateAllAabbs(false);

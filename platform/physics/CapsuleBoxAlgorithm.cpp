@@ -1,0 +1,224 @@
+#include "platform/physics/CapsuleBoxAlgorithm.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A segment whose nearest point lies this close to the box (squared) reaches into it.
+constexpr btScalar kTouching = btScalar(1e-10);
+// Two contacts nearer each other than this along the segment are one.
+constexpr btScalar kSameContact = btScalar(1e-3);
+
+// Between two neighbouring crossings of face planes the squared distance of the
+// segment's point at t from the box is c + 2 b t + a t².
+struct Piece {
+    btScalar a = 0, b = 0, c = 0;
+    btScalar At(btScalar t) const { return c + (2 * b + a * t) * t; }
+};
+
+// The piece holding parameter t: each coordinate beyond a face adds its excess,
+// (start − face) + along × t, squared.
+Piece PieceAround(const btVector3& half, const btVector3& start, const btVector3& along, btScalar t) {
+    Piece piece;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar at = start[i] + along[i] * t;
+        btScalar excess = 0;
+        if (at > half[i]) excess = start[i] - half[i];
+        else if (at < -half[i]) excess = start[i] + half[i];
+        else continue;
+        piece.a += along[i] * along[i];
+        piece.b += excess * along[i];
+        piece.c += excess * excess;
+    }
+    return piece;
+}
+
+btVector3 Clamped(const btVector3& half, const btVector3& point) {
+    return btVector3(std::clamp(point.x(), -half.x(), half.x()), std::clamp(point.y(), -half.y(), half.y()),
+                     std::clamp(point.z(), -half.z(), half.z()));
+}
+
+// The segment's parameter nearest the box, and its squared distance from it.
+btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3& along, btScalar& nearest) {
+    btScalar cuts[8] = {0, 1};
+    int count = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (along[i] == 0) continue;
+        for (const btScalar face : {-half[i], half[i]}) {
+            const btScalar t = (face - start[i]) / along[i];
+            if (t > 0 && t < 1) cuts[count++] = t;
+        }
+    }
+    for (int k = 1; k < count; ++k) {   // at most eight: sorted by insertion
+        const btScalar cut = cuts[k];
+        int j = k;
+        for (; j > 0 && cuts[j - 1] > cut; --j) cuts[j] = cuts[j - 1];
+        cuts[j] = cut;
+    }
+    btScalar best = std::numeric_limits<btScalar>::max();
+    nearest = 0;
+    for (int k = 0; k + 1 < count; ++k) {
+        const btScalar from = cuts[k], to = cuts[k + 1];
+        if (!(to > from) && count > 2) continue;
+        const Piece piece = PieceAround(half, start, along, (from + to) / 2);
+        const btScalar t = piece.a > 0 ? std::clamp(-piece.b / piece.a, from, to) : from;
+        const btScalar squared = std::max(piece.At(t), btScalar(0));
+        if (squared < best) {
+            best = squared;
+            nearest = t;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int CapsuleBoxAlgorithm::Contacts(const btVector3& half, const btVector3& endA, const btVector3& endB,
+                                  btScalar radius, btScalar reach, Contact out[maxContacts]) {
+    const btVector3 along = endB - endA;
+    const btScalar length = along.length();
+    btScalar nearest = 0;
+    const btScalar squared = Nearest(half, endA, along, nearest);
+    int written = 0;
+
+    if (squared <= kTouching) {
+        // The segment reaches into the box: it leaves through the face that needs the
+        // least push, and each end near enough touches that face.
+        int axis = 0;
+        btScalar sign = 1, least = std::numeric_limits<btScalar>::max();
+        for (int i = 0; i < 3; ++i) {
+            for (const btScalar s : {btScalar(1), btScalar(-1)}) {
+                const btScalar push = half[i] - std::min(s * endA[i], s * endB[i]);
+                if (push < least) {
+                    least = push;
+                    axis = i;
+                    sign = s;
+                }
+            }
+        }
+        btVector3 normal(0, 0, 0);
+        normal[axis] = sign;
+        const btScalar deepest = std::min(sign * endA[axis], sign * endB[axis]);
+        const int ends = length >= kSameContact ? 2 : 1;
+        for (int end = 0; end < ends; ++end) {
+            const btVector3& point = end == 0 ? endA : endB;
+            const btScalar distance = sign * point[axis] - half[axis] - radius;
+            const btVector3 onBox = Clamped(half, point);
+            // The other end counts when it too is near the face and beside the box.
+            const bool deepestEnd = sign * point[axis] == deepest;
+            if (!deepestEnd && (distance >= reach || (point - onBox).length() > radius + reach)) continue;
+            btVector3 onFace = onBox;
+            onFace[axis] = sign * half[axis];
+            out[written++] = {onFace, normal, distance};
+        }
+        return written;
+    }
+
+    // The nearest point first, then the segment's ends, then each face crossing:
+    // every one within reach is a contact, so a capsule lying along a face has one
+    // at each end of the stretch that lies on it.
+    btScalar candidates[9] = {nearest, 0, 1};
+    int count = length > 0 ? 3 : 1;
+    for (int i = 0; i < 3 && length > 0; ++i) {
+        if (along[i] == 0) continue;
+        for (const btScalar face : {-half[i], half[i]}) {
+            const btScalar t = (face - endA[i]) / along[i];
+            if (t > 0 && t < 1) candidates[count++] = t;
+        }
+    }
+    btScalar kept[maxContacts];
+    for (int k = 0; k < count && written < maxContacts; ++k) {
+        const btScalar t = candidates[k];
+        bool same = false;
+        for (int j = 0; j < written && !same; ++j) same = std::abs(kept[j] - t) * length < kSameContact;
+        if (same) continue;
+        const btVector3 point = endA + along * t;
+        const btVector3 apart = point - Clamped(half, point);
+        const btScalar gap = apart.length();
+        if (gap <= 0 || gap - radius >= reach) {
+            if (k == 0) return 0;   // even the nearest point is out of reach
+            continue;
+        }
+        kept[written] = t;
+        out[written++] = {point - apart, apart / gap, gap - radius};
+    }
+    return written;
+}
+
+void CapsuleBoxAlgorithm::Register(btCollisionDispatcher& dispatcher) {
+    static CreateFunc create;
+    for (const int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &create);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &create);
+    }
+}
+
+btCollisionAlgorithm* CapsuleBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+    const btCollisionObjectWrapper* body1) {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
+    return new (memory) CapsuleBoxAlgorithm(info, body0, body1);
+}
+
+CapsuleBoxAlgorithm::CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                                         const btCollisionObjectWrapper* body0,
+                                         const btCollisionObjectWrapper* body1)
+    : btActivatingCollisionAlgorithm(info, body0, body1),
+      manifold(m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject())) {}
+
+CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() {
+    if (manifold) m_dispatcher->releaseManifold(manifold);
+}
+
+void CapsuleBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+    if (manifold) manifolds.push_back(manifold);
+}
+
+void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                           const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
+                                           btManifoldResult* result) {
+    if (!manifold) return;
+    const bool boxFirst = body0->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    const btCollisionObjectWrapper* boxSide = boxFirst ? body0 : body1;
+    const btCollisionObjectWrapper* roundSide = boxFirst ? body1 : body0;
+    const btTransform& boxPose = boxSide->getWorldTransform();
+    const btTransform& roundPose = roundSide->getWorldTransform();
+    const btVector3 half = static_cast<const btBoxShape*>(boxSide->getCollisionShape())->getHalfExtentsWithMargin();
+
+    btScalar radius = 0;
+    btVector3 axis(0, 0, 0);   // from the centre to one end of the capsule's segment
+    if (roundSide->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto* capsule = static_cast<const btCapsuleShape*>(roundSide->getCollisionShape());
+        radius = capsule->getRadius();
+        axis = roundPose.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    } else {
+        radius = static_cast<const btSphereShape*>(roundSide->getCollisionShape())->getRadius();
+    }
+    const btTransform toBox = boxPose.inverse();
+    const btVector3 centre = toBox(roundPose.getOrigin());
+    const btVector3 localAxis = toBox.getBasis() * axis;
+
+    result->setPersistentManifold(manifold);
+    Contact contacts[maxContacts];
+    const btScalar reach = manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
+    const int count = Contacts(half, centre + localAxis, centre - localAxis, radius, reach, contacts);
+    for (int k = 0; k < count; ++k) {
+        const btVector3 normal = boxPose.getBasis() * contacts[k].normal;
+        const btVector3 onBox = boxPose(contacts[k].pointOnBox);
+        // Bullet takes the normal on the second body, pointing at the first, and the
+        // point on the second body.
+        if (boxFirst) result->addContactPoint(-normal, onBox + normal * contacts[k].distance, contacts[k].distance);
+        else result->addContactPoint(normal, onBox, contacts[k].distance);
+    }
+    result->refreshContactPoints();
+}

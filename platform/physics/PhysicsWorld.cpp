@@ -202,6 +202,8 @@ struct PhysicsWorld::State {
 
     State() {
         CapsuleBoxAlgorithm::Register(dispatcher);
+        // Moved proxies are paired in one pass of the step, not one tree search each.
+        broadphase.m_deferedcollide = true;
         // Only moving bodies have their bounds refreshed by the step; colliders are
         // placed by SyncCollider when they move, and sleep as far as Bullet knows.
         world.setForceUpdateAllAabbs(false);

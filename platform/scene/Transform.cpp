@@ -108,10 +108,20 @@ const T& Transform::KeptWorld(Kept<T> Transform::*cache, uint64_t& placedAt, con
 
 const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
     return KeptWorld(&Transform::worldMatrix, placedAt, [](const Transform& self, const glm::mat4* parent) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), self.localPosition.get()) *
-                                glm::mat4_cast(self.localRotation.get()) *
-                                glm::scale(glm::mat4(1.0f), self.localScale.get());
-        return parent ? *parent * local : local;
+        // Offset × rotation × scale, written out without its products with 0 and 1:
+        // the rotation's columns scaled, and the offset as the last column.
+        const glm::mat3 rotation = glm::mat3_cast(self.localRotation.get());
+        const Vector3 scale = self.localScale.get();
+        const glm::mat4 local(Vector4(rotation[0] * scale.x, 0.0f), Vector4(rotation[1] * scale.y, 0.0f),
+                              Vector4(rotation[2] * scale.z, 0.0f), Vector4(self.localPosition.get(), 1.0f));
+        if (!parent) return local;
+        // Both matrices end in the row 0 0 0 1, so the parent's last column only
+        // adds to the offset.
+        const glm::mat4& above = *parent;
+        glm::mat4 world;
+        for (int i = 0; i < 3; ++i) world[i] = above[0] * local[i].x + above[1] * local[i].y + above[2] * local[i].z;
+        world[3] = above[0] * local[3].x + above[1] * local[3].y + above[2] * local[3].z + above[3];
+        return world;
     });
 }
 
@@ -158,7 +168,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+    // The world matrix is affine: undoing its 3 x 3 part after its offset costs a third
+    // of inverting the whole 4 x 4.
+    const glm::mat4 toWorld = localToWorldMatrix();
+    return glm::inverse(glm::mat3(toWorld)) * (world - Vector3(toWorld[3]));
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }

@@ -1,6 +1,7 @@
 #include "platform/content/JsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,14 @@ namespace {
 using Json = nlohmann::json;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters a string holds as they are: printable ASCII but the quote and the
+// backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // The value of one hexadecimal digit, or -1.
 int HexDigit(char c) {
@@ -183,6 +192,9 @@ bool JsonReader::String(std::string& out) {
     ++at;
     const char* run = at;
     while (at < end) {
+        // Runs of plain characters are stepped over a table look-up at a time.
+        while (at < end && kPlain[static_cast<unsigned char>(*at)]) ++at;
+        if (at == end) break;
         const auto c = static_cast<unsigned char>(*at);
         if (c == '"') {
             out.append(run, at);
@@ -193,10 +205,8 @@ bool JsonReader::String(std::string& out) {
             out.append(run, at);
             if (!Escape(out)) return false;
             run = at;
-        } else if (c < 0x20) {
-            return false;
         } else if (c < 0x80) {
-            ++at;
+            return false;   // a control character
         } else {
             const size_t length = Utf8Length(at, end);
             if (length == 0) return false;

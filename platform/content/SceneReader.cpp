@@ -11,17 +11,22 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 namespace {
-const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
-                                  "components", "children", "template", "overrides"};
+using namespace std::string_view_literals;
 
-const char* const overrideKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
-                                    "components", "children", "removeChildren", "addChildren", "addComponents"};
+// Keys are told apart by their lengths first: most candidates are passed over
+// without reading a character.
+constexpr std::string_view objectKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
+                                           "components", "children", "template", "overrides"};
+
+constexpr std::string_view overrideKeys[] = {"name", "id", "tag", "layer", "active", "transform", "rectTransform",
+                                             "components", "children", "removeChildren", "addChildren", "addComponents"};
 
 template <size_t N>
-bool IsKey(const std::string& key, const char* const (&known)[N]) {
-    for (const char* candidate : known)
+bool IsKey(std::string_view key, const std::string_view (&known)[N]) {
+    for (const std::string_view candidate : known)
         if (key == candidate) return true;
     return false;
 }
@@ -31,7 +36,7 @@ std::vector<GameObject*> SceneReader::BuildScene(const nlohmann::json& document,
                                                  const std::string& source) {
     std::vector<GameObject*> roots;
     ReadContext context(source);
-    const auto list = document.is_object() ? document.find("objects") : document.end();
+    const auto list = document.is_object() ? document.find("objects"sv) : document.end();
     if (!document.is_object() || list == document.end() || !list->is_array()) {
         context.Warn("has no \"objects\" list; nothing loaded");
         return roots;
@@ -46,9 +51,9 @@ std::vector<GameObject*> SceneReader::BuildScene(const nlohmann::json& document,
 GameObject* SceneReader::BuildTemplate(const nlohmann::json& document, const std::string& source) {
     ReadContext context(source);
     const nlohmann::json* root = nullptr;
-    if (document.is_object() && document.contains("object")) {
+    if (document.is_object() && document.contains("object"sv)) {
         root = &document["object"];
-    } else if (document.is_object() && document.contains("objects") && document["objects"].is_array() &&
+    } else if (document.is_object() && document.contains("objects"sv) && document["objects"].is_array() &&
                !document["objects"].empty()) {
         if (document["objects"].size() > 1) context.Warn("a template has one root object; the others are skipped");
         root = &document["objects"][0];
@@ -68,9 +73,9 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
         context.Warn("an object entry is not a JSON object; skipped");
         return nullptr;
     }
-    if (entry.contains("template")) return BuildInstance(entry, parent);
+    if (entry.contains("template"sv)) return BuildInstance(entry, parent);
 
-    const auto given = entry.find("name");
+    const auto given = entry.find("name"sv);
     const std::string name = given != entry.end() && given->is_string() ? given->get<std::string>() : "GameObject";
     GameObject& object = EngineInternals::NewObject(name, sceneHandle, isTemplate);
     if (parent) EngineInternals::Reparent(object, parent);
@@ -79,9 +84,9 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
     for (const auto& [key, value] : entry.items())
         if (!IsKey(key, objectKeys)) context.Warn("object [" + name + "]: unknown key [" + key + "]; skipped");
     ReadCommon(object, entry);
-    if (const auto components = entry.find("components"); components != entry.end())
+    if (const auto components = entry.find("components"sv); components != entry.end())
         ReadComponents(object, *components);
-    if (const auto children = entry.find("children"); children != entry.end()) {
+    if (const auto children = entry.find("children"sv); children != entry.end()) {
         if (!children->is_array()) context.Warn("object [" + name + "]: \"children\" is not a list; skipped");
         else
             for (const auto& child : *children) BuildObject(child, &object.transform());
@@ -90,20 +95,20 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
 }
 
 void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
-    if (const auto it = entry.find("name"); it != entry.end()) {
+    if (const auto it = entry.find("name"sv); it != entry.end()) {
         if (it->is_string()) object.name = it->get<std::string>();
         else context.Warn("object [" + object.name + "]: \"name\" is not text; [" + object.name + "] kept");
     }
     context.objectName = object.name;
-    if (const auto it = entry.find("id"); it != entry.end()) {
+    if (const auto it = entry.find("id"sv); it != entry.end()) {
         if (it->is_string()) context.Name(it->get<std::string>(), object);
         else context.Warn("object [" + object.name + "]: \"id\" is not text; ignored");
     }
-    if (const auto it = entry.find("tag"); it != entry.end()) {
+    if (const auto it = entry.find("tag"sv); it != entry.end()) {
         if (it->is_string()) object.tag = it->get<std::string>();
         else context.Warn("object [" + object.name + "]: \"tag\" is not text; [" + object.tag + "] kept");
     }
-    if (const auto it = entry.find("layer"); it != entry.end()) {
+    if (const auto it = entry.find("layer"sv); it != entry.end()) {
         int layer = -1;
         if (it->is_number_integer()) FieldCodec<int>::Read(layer, *it, context);
         else if (it->is_string()) layer = LayerMask::NameToLayer(it->get<std::string>());
@@ -111,15 +116,15 @@ void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
             context.Warn("object [" + object.name + "]: unknown layer " + ReadContext::Shown(*it) + "; layer 0 kept");
         else object.layer = layer;
     }
-    if (const auto it = entry.find("active"); it != entry.end()) {
+    if (const auto it = entry.find("active"sv); it != entry.end()) {
         if (it->is_boolean()) object.SetActive(it->get<bool>());
         else context.Warn("object [" + object.name + "]: \"active\" is not true or false; ignored");
     }
-    if (const auto it = entry.find("rectTransform"); it != entry.end()) {
+    if (const auto it = entry.find("rectTransform"sv); it != entry.end()) {
         if (!object.transform().IsRect()) EngineInternals::ReplaceTransform(object, std::make_unique<RectTransform>());
         ReadTransform(object.transform(), *it);
     }
-    if (const auto it = entry.find("transform"); it != entry.end()) ReadTransform(object.transform(), *it);
+    if (const auto it = entry.find("transform"sv); it != entry.end()) ReadTransform(object.transform(), *it);
 }
 
 void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& value) {
@@ -135,30 +140,30 @@ void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& valu
     bool hasAnchored = false;
     for (const auto& [key, item] : value.items()) {
         bool ok = true;
-        if (key == "position") {
+        if (key == "position"sv) {
             ok = FieldCodec<decltype(transform.localPosition)>::Read(transform.localPosition, item, context);
             if (ok && rect && !hasAnchored) anchored = Vector2(transform.localPosition.get());
-        } else if (key == "rotation") {
+        } else if (key == "rotation"sv) {
             ok = FieldCodec<decltype(transform.localRotation)>::Read(transform.localRotation, item, context);
-        } else if (key == "scale") {
+        } else if (key == "scale"sv) {
             float even = 1.0f;
             if (item.is_number()) ok = FieldCodec<float>::Read(even, item, context);
             if (item.is_number() && ok) transform.localScale = Vector3(even);
             else ok = FieldCodec<decltype(transform.localScale)>::Read(transform.localScale, item, context);
-        } else if (rect && key == "anchoredPosition") {
+        } else if (rect && key == "anchoredPosition"sv) {
             Vector2 read{0.0f};
             ok = FieldCodec<Vector2>::Read(read, item, context);
             if (ok) {
                 anchored = read;
                 hasAnchored = true;
             }
-        } else if (rect && key == "sizeDelta") {
+        } else if (rect && key == "sizeDelta"sv) {
             ok = FieldCodec<decltype(rect->sizeDelta)>::Read(rect->sizeDelta, item, context);
-        } else if (rect && key == "anchorMin") {
+        } else if (rect && key == "anchorMin"sv) {
             ok = FieldCodec<decltype(rect->anchorMin)>::Read(rect->anchorMin, item, context);
-        } else if (rect && key == "anchorMax") {
+        } else if (rect && key == "anchorMax"sv) {
             ok = FieldCodec<decltype(rect->anchorMax)>::Read(rect->anchorMax, item, context);
-        } else if (rect && key == "pivot") {
+        } else if (rect && key == "pivot"sv) {
             ok = FieldCodec<decltype(rect->pivot)>::Read(rect->pivot, item, context);
         } else {
             context.Warn("object [" + context.objectName + "]: unknown transform key [" + key + "]; skipped");
@@ -175,7 +180,7 @@ void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list)
         return;
     }
     for (const auto& entry : list) {
-        const auto typeName = entry.is_object() ? entry.find("type") : entry.end();
+        const auto typeName = entry.is_object() ? entry.find("type"sv) : entry.end();
         if (!entry.is_object() || typeName == entry.end() || !typeName->is_string()) {
             context.Warn("object [" + object.name + "]: a component has no \"type\"; skipped");
             continue;
@@ -187,7 +192,7 @@ void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list)
             continue;
         }
         Component& component = EngineInternals::AttachComponent(object, type->create());
-        if (const auto id = entry.find("id"); id != entry.end() && id->is_string())
+        if (const auto id = entry.find("id"sv); id != entry.end() && id->is_string())
             context.Name(id->get<std::string>(), component);
         ReadFields(component, *type, entry);
     }
@@ -195,7 +200,7 @@ void SceneReader::ReadComponents(GameObject& object, const nlohmann::json& list)
 
 void SceneReader::ReadFields(Component& component, const ComponentType& type, const nlohmann::json& fields) {
     for (const auto& [key, value] : fields.items()) {
-        if (key == "type" || key == "id") continue;
+        if (key == "type"sv || key == "id"sv) continue;
         const ComponentField* field = ComponentRegistry::FindField(type, key);
         if (!field) {
             context.Warn("object [" + context.objectName + "]: " + type.name + " has no field [" + key + "]; skipped");
@@ -208,7 +213,7 @@ void SceneReader::ReadFields(Component& component, const ComponentType& type, co
 }
 
 GameObject* SceneReader::BuildInstance(const nlohmann::json& entry, Transform* parent) {
-    const auto path = entry.find("template");
+    const auto path = entry.find("template"sv);
     if (!path->is_string()) {
         context.Warn("a \"template\" is not a path; skipped");
         return nullptr;
@@ -222,7 +227,7 @@ GameObject* SceneReader::BuildInstance(const nlohmann::json& entry, Transform* p
     if (parent) EngineInternals::Reparent(*copy, parent);
     else if (!isTemplate) EngineInternals::Scenes().RootsOf(sceneHandle).push_back(&copy->transform());
     ReadCommon(*copy, entry);
-    if (const auto overrides = entry.find("overrides"); overrides != entry.end()) ApplyOverrides(*copy, *overrides);
+    if (const auto overrides = entry.find("overrides"sv); overrides != entry.end()) ApplyOverrides(*copy, *overrides);
     return copy;
 }
 
@@ -234,8 +239,8 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
     ReadCommon(object, overrides);
     for (const auto& [key, value] : overrides.items())
         if (!IsKey(key, overrideKeys)) context.Warn("object [" + object.name + "]: unknown override [" + key + "]; skipped");
-    if (const auto removed = overrides.find("removeChildren"); removed != overrides.end()) RemoveChildren(object, *removed);
-    if (const auto components = overrides.find("components"); components != overrides.end()) {
+    if (const auto removed = overrides.find("removeChildren"sv); removed != overrides.end()) RemoveChildren(object, *removed);
+    if (const auto components = overrides.find("components"sv); components != overrides.end()) {
         if (!components->is_object()) {
             context.Warn("object [" + object.name + "]: override \"components\" is not a JSON object; ignored");
         } else {
@@ -256,8 +261,8 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
             }
         }
     }
-    if (const auto added = overrides.find("addComponents"); added != overrides.end()) ReadComponents(object, *added);
-    if (const auto children = overrides.find("children"); children != overrides.end() && children->is_object()) {
+    if (const auto added = overrides.find("addComponents"sv); added != overrides.end()) ReadComponents(object, *added);
+    if (const auto children = overrides.find("children"sv); children != overrides.end() && children->is_object()) {
         for (const auto& [childPath, childOverrides] : children->items()) {
             Transform* child = object.transform().Find(childPath);
             if (!child) {
@@ -267,7 +272,7 @@ void SceneReader::ApplyOverrides(GameObject& object, const nlohmann::json& overr
             ApplyOverrides(child->gameObject(), childOverrides);
         }
     }
-    if (const auto added = overrides.find("addChildren"); added != overrides.end()) {
+    if (const auto added = overrides.find("addChildren"sv); added != overrides.end()) {
         if (!added->is_array()) context.Warn("object [" + object.name + "]: \"addChildren\" is not a list; skipped");
         else
             for (const auto& child : *added) BuildObject(child, &object.transform());

@@ -860,7 +860,9 @@ bool PhysicsWorld::Touches(ColliderEntry& trigger, ColliderEntry& other) {
     if (!a || !b || !TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) return false;
     // A collider whose bounds lie wholly inside a box trigger touches it: the common case
     // of bodies within a large zone, which the contact test would measure at length.
-    if (const auto* box = dynamic_cast<const btBoxShape*>(trigger.bullet->getCollisionShape())) {
+    if (const btCollisionShape* shape = trigger.bullet->getCollisionShape();
+        shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto* box = static_cast<const btBoxShape*>(shape);
         const btTransform toLocal = trigger.bullet->getWorldTransform().inverse();
         const btVector3 half = box->getHalfExtentsWithMargin();
         bool inside = true;
@@ -908,7 +910,7 @@ void PhysicsWorld::RefreshListeners(ColliderEntry& entry) {
     entry.listenKinds = 0;
     for (const auto& component : components) {
         entry.componentIds.push_back(component->GetInstanceID());
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = component->As<Behaviour>();
         if (!behaviour) continue;
         const uint8_t kinds = OverriddenZoneCallbacks(*behaviour);
         if (kinds == 0) continue;

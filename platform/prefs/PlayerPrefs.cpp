@@ -46,6 +46,8 @@ struct Store {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;    // the flush's transaction, compiled once
+    sqlite3_stmt* commit = nullptr;
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     // Keys changed since the last commit; the value in memory (or its absence) is
@@ -78,7 +80,9 @@ struct Store {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
         sqlite3_finalize(removeAll);
-        upsert = remove = removeAll = nullptr;
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
+        upsert = remove = removeAll = begin = commit = nullptr;
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -140,6 +144,13 @@ Attempt Failed(sqlite3* db, int code, const char* doing) {
 
 // Runs fixed SQL that answers no rows (never SQL built from keys or values).
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Runs a compiled statement that returns no rows, as Exec would: SQLITE_OK when done.
+int StepOnce(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
 
 // Owns a statement for the length of one query.
 class Query {
@@ -312,6 +323,8 @@ Attempt Prepare(sqlite3* db, Store& into) {
         {&into.upsert, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
         {&into.remove, "DELETE FROM prefs WHERE key = ?1"},
         {&into.removeAll, "DELETE FROM prefs"},
+        {&into.begin, "BEGIN IMMEDIATE"},
+        {&into.commit, "COMMIT"},
     };
     for (const Entry& entry : entries) {
         const int code = sqlite3_prepare_v3(db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement, nullptr);
@@ -533,7 +546,7 @@ void PlayerPrefs::Flush() {
     Store& store = TheStore();
     if (!store.db || !store.Dirty()) return;
 
-    int code = Exec(store.db, "BEGIN IMMEDIATE");
+    int code = StepOnce(store.begin);
     if (code == SQLITE_OK && store.clearAll) {
         sqlite3_reset(store.removeAll);
         code = sqlite3_step(store.removeAll);
@@ -551,7 +564,7 @@ void PlayerPrefs::Flush() {
         }
         if (code == SQLITE_DONE) code = SQLITE_OK;
     }
-    if (code == SQLITE_OK) code = Exec(store.db, "COMMIT");
+    if (code == SQLITE_OK) code = StepOnce(store.commit);
 
     if (code != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(store.db);

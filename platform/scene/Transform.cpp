@@ -131,9 +131,14 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 uint64_t Transform::PlacedAt() const {
-    uint64_t placedAt = 0;
-    WorldMatrix(placedAt);
-    return placedAt;
+    // The latest write along the chain, kept until the next write anywhere; no matrix
+    // is composed for it.
+    const uint64_t now = SceneChanges::Count();
+    if (stampCheckedAt != now) {
+        stamp = parentTransform ? std::max(OwnPlacementAt(), parentTransform->PlacedAt()) : OwnPlacementAt();
+        stampCheckedAt = now;
+    }
+    return stamp;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

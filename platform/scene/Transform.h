@@ -112,5 +112,8 @@ private:
     std::vector<Transform*> children;
     uint64_t parentedAt = 0;
     mutable Kept<glm::mat4> worldMatrix{glm::mat4(1.0f)};
+    // PlacedAt's answer, and the scene's change count it was worked out at.
+    mutable uint64_t stamp = 0;
+    mutable uint64_t stampCheckedAt = ~uint64_t{0};
     mutable Kept<Quaternion> worldRotation{Rotation::Identity()};
 };

@@ -82,7 +82,7 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& found, boo
         if (nested && !nested->enabled()) return;
     }
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsAlive() && graphic->enabled())
+        if (auto* graphic = component->As<Graphic>(); graphic && graphic->IsAlive() && graphic->enabled())
             found.push_back(graphic);
     for (const Transform* child : object.transform().Children()) CollectGraphics(child->gameObject(), found, false);
 }

@@ -24,14 +24,14 @@ constexpr float doubleClickSeconds = 0.3f;
 
 bool Receives(const Component& component) {
     if (!component.IsAlive()) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    const auto* behaviour = component.As<Behaviour>();
     return !behaviour || behaviour->isActiveAndEnabled();
 }
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (dynamic_cast<Handler*>(component.get()) && Receives(*component)) return true;
+        if (component->template As<Handler>() && Receives(*component)) return true;
     return false;
 }
 
@@ -49,9 +49,9 @@ void Send(GameObject* object, Call call) {
     if (!object || !object->IsAlive()) return;
     std::vector<Ref<Component>> receivers;
     for (const auto& component : object->Components())
-        if (dynamic_cast<Handler*>(component.get())) receivers.emplace_back(component.get());
+        if (component->template As<Handler>()) receivers.emplace_back(component.get());
     for (const Ref<Component>& receiver : receivers)
-        if (receiver && Receives(*receiver)) call(*dynamic_cast<Handler*>(receiver.Get()));
+        if (receiver && Receives(*receiver)) call(*receiver->template As<Handler>());
 }
 
 GameObject* FindSelectableObject(GameObject* start) {

@@ -22,7 +22,7 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(&transform()); }
 
 Material& Graphic::materialForRendering() const {
     if (Material* own = material.Get()) return *own;

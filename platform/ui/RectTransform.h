@@ -97,4 +97,5 @@ private:
     void ApplyReference(Vector2 fresh);
 
     Vector2 appliedReference{0.0f};   // the reference point localPosition was last placed against
+    uint64_t placedWithLayout = ~uint64_t{0};   // the layout change count at that placement
 };

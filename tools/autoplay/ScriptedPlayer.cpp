@@ -135,7 +135,7 @@ std::string ScriptedPlayer::Describe() const {
 
 Vector3 ScriptedPlayer::AimPoint(TargetBehaviour& aimed) {
     // A human stands on its origin: the body is aimed at, not the feet.
-    if (auto* human = dynamic_cast<HumanBehaviour*>(&aimed)) return human->GetHipsPosition();
+    if (auto* human = aimed.As<HumanBehaviour>()) return human->GetHipsPosition();
     return aimed.GetCenterPosition();
 }
 
@@ -311,7 +311,8 @@ bool ScriptedPlayer::Worth(TargetBehaviour& aimed) {
     if (!aimed.IsLife() || !aimed.IsActive() || aimed.Score <= 0) return false;
     // A cinematic shot's actors are hidden until their shot plays.
     if (aimed.gameObject().layer == LAYER::UNRENDER) return false;
-    const auto* field = dynamic_cast<const BoxCollider*>(StageBehaviour::Boundary());
+    const Collider* boundary = StageBehaviour::Boundary();
+    const auto* field = boundary ? boundary->As<BoxCollider>() : nullptr;
     if (!field) return true;
     const Vector3 local = field->transform().InverseTransformPoint(AimPoint(aimed)) - field->center.get();
     const Vector3 half = field->size.get() * 0.5f;
@@ -487,7 +488,7 @@ void ScriptedPlayer::PlayNextShot() {
 }
 
 std::optional<Rect> ScriptedPlayer::ScreenRectOf(const GameObject& element) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&element.transform());
+    const auto* rect = RectTransform::Of(&element.transform());
     if (!rect) return std::nullopt;
     const Canvas* canvas = element.GetComponentInParent<Canvas>();
     if (!canvas) return std::nullopt;

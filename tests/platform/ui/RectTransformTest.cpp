@@ -123,6 +123,22 @@ TEST_F(RectTransformTest, AParentThatGrowsKeepsItsChildrensAnchoredPositions) {
     ExpectNear(Vector2(corners[2]), centre + Vector2(300 - 4, 150 - 6), "top-right follows the parent's corner");
 }
 
+// An anchored write places the element against its parent as the parent stands, also
+// when the parent was resized in the same frame, before any refresh of the layout.
+TEST_F(RectTransformTest, AnAnchoredWriteIsMeasuredAgainstTheParentAsItStandsNow) {
+    RectTransform& child = LoadCornerChild();
+    RectTransform& parent = Rect("Parent");
+    Vector3 corners[4];
+    child.SetAnchoredPosition({-8, -10});   // nothing of the layout changed since the last write
+    child.GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[2]), centre + Vector2(200 - 8, 100 - 10), "against the parent's first size");
+    parent.sizeDelta = {600, 300};
+    child.SetAnchoredPosition({-4, -6});
+    child.GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[2]), centre + Vector2(300 - 4, 150 - 6), "against the parent's new corner");
+    ExpectNear(child.anchoredPosition(), {-4, -6}, "anchored");
+}
+
 TEST_F(RectTransformTest, TheLayoutRefreshesInTheFrameAfterAChangeAndWritesNothingWhileNothingChanges) {
     RectTransform& child = LoadCornerChild();
     RectTransform& parent = Rect("Parent");

@@ -95,36 +95,56 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& entry, Transform* par
 }
 
 void SceneReader::ReadCommon(GameObject& object, const nlohmann::json& entry) {
-    if (const auto it = entry.find("name"sv); it != entry.end()) {
-        if (it->is_string()) object.name = it->get<std::string>();
+    // One pass over the entry finds the common keys; they are read in a fixed order.
+    const nlohmann::json* name = nullptr;
+    const nlohmann::json* id = nullptr;
+    const nlohmann::json* tag = nullptr;
+    const nlohmann::json* layer = nullptr;
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* rectTransform = nullptr;
+    const nlohmann::json* transform = nullptr;
+    if (entry.is_object()) {
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string_view key = it.key();
+            if (key == "name"sv) name = &*it;
+            else if (key == "id"sv) id = &*it;
+            else if (key == "tag"sv) tag = &*it;
+            else if (key == "layer"sv) layer = &*it;
+            else if (key == "active"sv) active = &*it;
+            else if (key == "rectTransform"sv) rectTransform = &*it;
+            else if (key == "transform"sv) transform = &*it;
+        }
+    }
+    if (name) {
+        if (name->is_string()) object.name = name->get<std::string>();
         else context.Warn("object [" + object.name + "]: \"name\" is not text; [" + object.name + "] kept");
     }
     context.objectName = object.name;
-    if (const auto it = entry.find("id"sv); it != entry.end()) {
-        if (it->is_string()) context.Name(it->get<std::string>(), object);
+    if (id) {
+        if (id->is_string()) context.Name(id->get<std::string>(), object);
         else context.Warn("object [" + object.name + "]: \"id\" is not text; ignored");
     }
-    if (const auto it = entry.find("tag"sv); it != entry.end()) {
-        if (it->is_string()) object.tag = it->get<std::string>();
+    if (tag) {
+        if (tag->is_string()) object.tag = tag->get<std::string>();
         else context.Warn("object [" + object.name + "]: \"tag\" is not text; [" + object.tag + "] kept");
     }
-    if (const auto it = entry.find("layer"sv); it != entry.end()) {
-        int layer = -1;
-        if (it->is_number_integer()) FieldCodec<int>::Read(layer, *it, context);
-        else if (it->is_string()) layer = LayerMask::NameToLayer(it->get<std::string>());
-        if (layer < 0 || layer > 31)
-            context.Warn("object [" + object.name + "]: unknown layer " + ReadContext::Shown(*it) + "; layer 0 kept");
-        else object.layer = layer;
+    if (layer) {
+        int number = -1;
+        if (layer->is_number_integer()) FieldCodec<int>::Read(number, *layer, context);
+        else if (layer->is_string()) number = LayerMask::NameToLayer(layer->get<std::string>());
+        if (number < 0 || number > 31)
+            context.Warn("object [" + object.name + "]: unknown layer " + ReadContext::Shown(*layer) + "; layer 0 kept");
+        else object.layer = number;
     }
-    if (const auto it = entry.find("active"sv); it != entry.end()) {
-        if (it->is_boolean()) object.SetActive(it->get<bool>());
+    if (active) {
+        if (active->is_boolean()) object.SetActive(active->get<bool>());
         else context.Warn("object [" + object.name + "]: \"active\" is not true or false; ignored");
     }
-    if (const auto it = entry.find("rectTransform"sv); it != entry.end()) {
+    if (rectTransform) {
         if (!object.transform().IsRect()) EngineInternals::ReplaceTransform(object, std::make_unique<RectTransform>());
-        ReadTransform(object.transform(), *it);
+        ReadTransform(object.transform(), *rectTransform);
     }
-    if (const auto it = entry.find("transform"sv); it != entry.end()) ReadTransform(object.transform(), *it);
+    if (transform) ReadTransform(object.transform(), *transform);
 }
 
 void SceneReader::ReadTransform(Transform& transform, const nlohmann::json& value) {

@@ -20,10 +20,9 @@ constexpr btScalar kTouching = btScalar(1e-10);
 constexpr btScalar kSameContact = btScalar(1e-3);
 
 // Between two neighbouring crossings of face planes the squared distance of the
-// segment's point at t from the box is c + 2 b t + a t².
+// segment's point at t from the box is c + 2 b t + a t², least at t = -b / a.
 struct Piece {
-    btScalar a = 0, b = 0, c = 0;
-    btScalar At(btScalar t) const { return c + (2 * b + a * t) * t; }
+    btScalar a = 0, b = 0;
 };
 
 // The piece holding parameter t: each coordinate beyond a face adds its excess,
@@ -38,7 +37,6 @@ Piece PieceAround(const btVector3& half, const btVector3& start, const btVector3
         else continue;
         piece.a += along[i] * along[i];
         piece.b += excess * along[i];
-        piece.c += excess * excess;
     }
     return piece;
 }
@@ -48,8 +46,8 @@ btVector3 Clamped(const btVector3& half, const btVector3& point) {
                      std::clamp(point.z(), -half.z(), half.z()));
 }
 
-// The segment's parameter nearest the box, and its squared distance from it.
-btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3& along, btScalar& nearest) {
+// The segment's parameter nearest the box.
+btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3& along) {
     btScalar cuts[8] = {0, 1};
     int count = 2;
     for (int i = 0; i < 3; ++i) {
@@ -66,19 +64,22 @@ btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3&
         cuts[j] = cut;
     }
     btScalar best = std::numeric_limits<btScalar>::max();
-    nearest = 0;
+    btScalar nearest = 0;
     for (int k = 0; k + 1 < count; ++k) {
         const btScalar from = cuts[k], to = cuts[k + 1];
         if (!(to > from) && count > 2) continue;
         const Piece piece = PieceAround(half, start, along, (from + to) / 2);
         const btScalar t = piece.a > 0 ? std::clamp(-piece.b / piece.a, from, to) : from;
-        const btScalar squared = std::max(piece.At(t), btScalar(0));
+        // Measured at the point itself: the quadratic's value loses its precision
+        // where the distance is small beside the ends'.
+        const btVector3 point = start + along * t;
+        const btScalar squared = (point - Clamped(half, point)).length2();
         if (squared < best) {
             best = squared;
             nearest = t;
         }
     }
-    return best;
+    return nearest;
 }
 
 }  // namespace
@@ -87,18 +88,33 @@ int CapsuleBoxAlgorithm::Contacts(const btVector3& half, const btVector3& endA, 
                                   btScalar radius, btScalar reach, Contact out[maxContacts]) {
     const btVector3 along = endB - endA;
     const btScalar length = along.length();
-    btScalar nearest = 0;
-    const btScalar squared = Nearest(half, endA, along, nearest);
+    const btScalar nearest = Nearest(half, endA, along);
     int written = 0;
 
-    if (squared <= kTouching) {
-        // The segment reaches into the box: it leaves through the face that needs the
-        // least push, and each end near enough touches that face.
+    // Whether the segment reaches the box is told by its nearest point itself: the
+    // quadratics lose their precision where the distance is small beside the ends'.
+    const btVector3 closest = endA + along * nearest;
+    if ((closest - Clamped(half, closest)).length2() <= kTouching) {
+        // The segment reaches into the box. The part of it inside (clipped to the box)
+        // leaves through the face that needs the least push, and each end of that part
+        // touches the face.
+        btScalar first = 0, last = 1;
+        for (int i = 0; i < 3; ++i) {
+            if (along[i] == 0) continue;
+            btScalar enter = (-half[i] - endA[i]) / along[i];
+            btScalar leave = (half[i] - endA[i]) / along[i];
+            if (enter > leave) std::swap(enter, leave);
+            first = std::max(first, enter);
+            last = std::min(last, leave);
+        }
+        // Only grazing the box (within rounding): the nearest point is the part inside.
+        if (first > last) first = last = nearest;
+        const btVector3 inside[2] = {Clamped(half, endA + along * first), Clamped(half, endA + along * last)};
         int axis = 0;
         btScalar sign = 1, least = std::numeric_limits<btScalar>::max();
         for (int i = 0; i < 3; ++i) {
             for (const btScalar s : {btScalar(1), btScalar(-1)}) {
-                const btScalar push = half[i] - std::min(s * endA[i], s * endB[i]);
+                const btScalar push = half[i] - std::min(s * inside[0][i], s * inside[1][i]);
                 if (push < least) {
                     least = push;
                     axis = i;
@@ -108,18 +124,14 @@ int CapsuleBoxAlgorithm::Contacts(const btVector3& half, const btVector3& endA, 
         }
         btVector3 normal(0, 0, 0);
         normal[axis] = sign;
-        const btScalar deepest = std::min(sign * endA[axis], sign * endB[axis]);
-        const int ends = length >= kSameContact ? 2 : 1;
-        for (int end = 0; end < ends; ++end) {
-            const btVector3& point = end == 0 ? endA : endB;
-            const btScalar distance = sign * point[axis] - half[axis] - radius;
-            const btVector3 onBox = Clamped(half, point);
-            // The other end counts when it too is near the face and beside the box.
-            const bool deepestEnd = sign * point[axis] == deepest;
-            if (!deepestEnd && (distance >= reach || (point - onBox).length() > radius + reach)) continue;
-            btVector3 onFace = onBox;
+        // The deeper end first.
+        const int deeper = sign * inside[1][axis] < sign * inside[0][axis] ? 1 : 0;
+        const int ends = (last - first) * length >= kSameContact ? 2 : 1;
+        for (int k = 0; k < ends; ++k) {
+            const btVector3& point = inside[k == 0 ? deeper : 1 - deeper];
+            btVector3 onFace = point;
             onFace[axis] = sign * half[axis];
-            out[written++] = {onFace, normal, distance};
+            out[written++] = {onFace, normal, sign * point[axis] - half[axis] - radius};
         }
         return written;
     }

@@ -33,7 +33,9 @@ public:
     // The contacts of a capsule whose segment runs from `endA` to `endB` (both in the
     // box's frame) with a box of half extents `half`, nearer than `reach`. Returns how
     // many were written to `out`: the nearest point, and each end of the segment and
-    // of a stretch lying level with a face that is also within reach.
+    // of a stretch lying level with a face that is also within reach. A segment that
+    // reaches into the box gives the two ends of its part inside, pushed out through
+    // the face that needs the least, the deeper first.
     static int Contacts(const btVector3& half, const btVector3& endA, const btVector3& endB, btScalar radius,
                         btScalar reach, Contact out[maxContacts]);
 

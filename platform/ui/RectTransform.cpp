@@ -90,16 +90,15 @@ void RectTransform::RefreshPlacement() { ApplyReference(ReferencePoint()); }
 void RectTransform::RefreshPlacementWithin(const Rect& parentArea) { ApplyReference(ReferencePointWithin(parentArea)); }
 
 void RectTransform::ApplyReference(Vector2 fresh) {
-    placedWithLayout = LayoutChanges::Count();
     if (fresh == appliedReference) return;
     localPosition += Vector3(fresh - appliedReference, 0.0f);
     appliedReference = fresh;
 }
 
 void RectTransform::RefreshPlacementChain() {
-    // With no layout input written anywhere since this element was placed, it and
-    // every element above it stand where a refresh would put them.
-    if (placedWithLayout == LayoutChanges::Count()) return;
+    // With no layout input written anywhere since this chain was last brought up to
+    // date, it and every element above it stand where a refresh would put them.
+    if (chainPlacedAt == LayoutChanges::Count()) return;
     // Top first: each level's placement reads the rectangles above it.
     for (Transform* at = parent(); at; at = at->parent())
         if (RectTransform* above = Of(at)) {
@@ -107,6 +106,7 @@ void RectTransform::RefreshPlacementChain() {
             break;
         }
     RefreshPlacement();
+    chainPlacedAt = LayoutChanges::Count();
 }
 
 void RectTransform::CopyLayoutFrom(const RectTransform& other) {
@@ -115,7 +115,7 @@ void RectTransform::CopyLayoutFrom(const RectTransform& other) {
     pivot = other.pivot;
     sizeDelta = other.sizeDelta;
     appliedReference = other.appliedReference;
-    placedWithLayout = ~uint64_t{0};   // placed again under its own parent
+    chainPlacedAt = ~uint64_t{0};   // placed again under its own parent
 }
 
 void RectTransform::EngineCreated() {
@@ -135,7 +135,6 @@ void RectTransform::ParentChanged() {
     LayoutChanges::Note();
     const Vector2 anchored = anchoredPosition();
     appliedReference = ReferencePoint();
-    placedWithLayout = LayoutChanges::Count();
     localPosition = Vector3(appliedReference + anchored, localPosition->z);
 }
 

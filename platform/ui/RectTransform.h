@@ -97,5 +97,7 @@ private:
     void ApplyReference(Vector2 fresh);
 
     Vector2 appliedReference{0.0f};   // the reference point localPosition was last placed against
-    uint64_t placedWithLayout = ~uint64_t{0};   // the layout change count at that placement
+    // The layout change count when this element and every one above it were last
+    // placed together (RefreshPlacementChain).
+    uint64_t chainPlacedAt = ~uint64_t{0};
 };

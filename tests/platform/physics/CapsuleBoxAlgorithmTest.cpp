@@ -6,6 +6,7 @@
 #include "platform/testing/TestEngine.h"
 
 #include <algorithm>
+#include <btBulletCollisionCommon.h>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <random>
@@ -101,7 +102,14 @@ TEST(CapsuleBoxContacts, ShapesAgainstTheBoxFacesEdgesAndCorners) {
         // faces it is 0.1 from them, within reach too.
         {"capsule across an edge", {1.45f, 0.15f, 0}, {0.65f, 0.95f, 0}, 3, btVector3(1, 1, 0).normalized(),
          0.05f * std::sqrt(2.0f) - r},
-        {"capsule core through the top face", {0, 0.4f, 0}, {0, 1.4f, 0}, 1, {0, 1, 0}, -0.2f},
+        {"capsule core through the top face", {0, 0.4f, 0}, {0, 1.4f, 0}, 2, {0, 1, 0}, -0.2f},
+        // Its middle passes 1e-4 outside the edge: still apart, however small the gap
+        // beside the ends' distance from the box.
+        {"capsule grazing an edge", {1.45f, 0.0501f, 0}, {0.55f, 0.9501f, 0}, 1, btVector3(1, 1, 0).normalized(),
+         0.0002f / std::sqrt(2.0f) - r},
+        // Its core enters the box's corner region only over its first tenth: that part
+        // leaves upwards, 0.02 below the face at its deeper end.
+        {"capsule core over the edge of a ledge", {0.9f, 0.49f, 0}, {1.9f, 0.39f, 0}, 2, {0, 1, 0}, -0.12f},
         {"sphere within reach", {0, 0.619f, 0}, {0, 0.619f, 0}, 1, {0, 1, 0}, 0.019f},
         {"sphere just out of reach", {0, 0.621f, 0}, {0, 0.621f, 0}, 0, {0, 0, 0}, 0},
         {"capsule just out of reach", {-0.5f, 0.621f, 0}, {0.5f, 0.621f, 0}, 0, {0, 0, 0}, 0},
@@ -112,7 +120,8 @@ TEST(CapsuleBoxContacts, ShapesAgainstTheBoxFacesEdgesAndCorners) {
         ASSERT_EQ(found.count, row.count);
         if (row.count == 0) continue;
         EXPECT_NEAR(found.contacts[0].distance, row.distance, 1e-4f);
-        EXPECT_NEAR((found.contacts[0].normal - row.normal).length(), 0.0f, 1e-4f);
+        // A gap of 1e-4 between coordinates near 1 leaves the normal good to about 1e-3.
+        EXPECT_NEAR((found.contacts[0].normal - row.normal).length(), 0.0f, 1e-3f);
         for (int k = 0; k < found.count; ++k) EXPECT_TRUE(OnSurface(kHalf, found.contacts[k].pointOnBox));
     }
 }
@@ -123,6 +132,19 @@ std::vector<btVector3> PointsByX(const Found& found) {
     for (int k = 0; k < found.count; ++k) points.push_back(found.contacts[k].pointOnBox);
     std::sort(points.begin(), points.end(), [](const btVector3& p, const btVector3& q) { return p.x() < q.x(); });
     return points;
+}
+
+// A segment reaching into the box touches where its part inside is, never beside the box.
+TEST(CapsuleBoxContacts, ACoreThroughTheBoxTouchesAtTheEndsOfItsPartInside) {
+    const btVector3 ground(5, 0.5f, 5);
+    const Found found = ContactsOf({4.5f, 0.45f, 0}, {5.5f, 0.40f, 0}, 0.1f, ground);
+    ASSERT_EQ(found.count, 2);
+    const auto points = PointsByX(found);
+    EXPECT_NEAR((points[0] - btVector3(4.5f, 0.5f, 0)).length(), 0.0f, 1e-5f);
+    EXPECT_NEAR((points[1] - btVector3(5.0f, 0.5f, 0)).length(), 0.0f, 1e-5f) << "where it leaves the box's side";
+    EXPECT_NEAR(found.contacts[0].distance, 0.425f - 0.5f - 0.1f, 1e-5f) << "the deeper end first";
+    EXPECT_NEAR(found.contacts[1].distance, 0.45f - 0.5f - 0.1f, 1e-5f);
+    for (int k = 0; k < found.count; ++k) EXPECT_NEAR((found.contacts[k].normal - btVector3(0, 1, 0)).length(), 0.0f, 1e-6f);
 }
 
 TEST(CapsuleBoxContacts, AStretchLyingOnAFaceTouchesAtBothOfItsEnds) {
@@ -139,6 +161,40 @@ TEST(CapsuleBoxContacts, AStretchLyingOnAFaceTouchesAtBothOfItsEnds) {
     EXPECT_NEAR((across[1] - btVector3(1, 0.5f, 0.5f)).length(), 0.0f, 1e-5f);
 }
 
+TEST(CapsuleBoxContacts, TheDispatcherUsesItForSpheresAndCapsulesAgainstBoxesBothWaysRound) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    CapsuleBoxAlgorithm::Register(dispatcher);
+    btBoxShape box(btVector3(1, 1, 1));
+    btBoxShape otherBox(btVector3(0.5f, 0.5f, 0.5f));
+    btSphereShape sphere(0.5f);
+    btCapsuleShape capsule(0.2f, 1.0f);
+    btCollisionObject boxObject;
+    btCollisionObject otherObject;
+    boxObject.setCollisionShape(&box);
+    const btTransform pose = btTransform::getIdentity();
+    const struct {
+        const char* name;
+        btCollisionShape* shape;
+        bool ours;
+    } rows[] = {{"sphere", &sphere, true}, {"capsule", &capsule, true}, {"box", &otherBox, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        otherObject.setCollisionShape(row.shape);
+        const btCollisionObjectWrapper boxSide(nullptr, &box, &boxObject, pose, -1, -1);
+        const btCollisionObjectWrapper otherSide(nullptr, row.shape, &otherObject, pose, -1, -1);
+        for (const bool boxFirst : {true, false}) {
+            btCollisionAlgorithm* found = dispatcher.findAlgorithm(boxFirst ? &boxSide : &otherSide,
+                                                                   boxFirst ? &otherSide : &boxSide, nullptr,
+                                                                   BT_CONTACT_POINT_ALGORITHMS);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(dynamic_cast<CapsuleBoxAlgorithm*>(found) != nullptr, row.ours) << (boxFirst ? "box first" : "box second");
+            found->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(found);
+        }
+    }
+}
+
 // The world uses these contacts for capsules and spheres on boxes.
 using CapsuleBoxWorld = EngineTest;
 
@@ -153,8 +209,11 @@ Rigidbody& Capsule(const char* name, Vector3 at, Vector3 euler) {
 }
 
 TEST_F(CapsuleBoxWorld, ACapsuleDroppedOnTheGroundComesToRestLyingOnIt) {
-    GameObject::Create("Ground").AddComponent<BoxCollider>().size = {20, 1, 20};   // top at 0.5
+    // One capsule enters the world before the ground and one after, so that the pair
+    // meets the contact test both ways round.
     Rigidbody& lying = Capsule("Lying", {0, 2, 0}, {0, 30, 90});
+    game->RunFrames(1);
+    GameObject::Create("Ground").AddComponent<BoxCollider>().size = {20, 1, 20};   // top at 0.5
     Rigidbody& slanted = Capsule("Slanted", {4, 2, 0}, {0, 0, 60});   // lands on one end and falls over
     game->RunSeconds(4.0f);
     for (Rigidbody* body : {&lying, &slanted}) {

@@ -139,6 +139,23 @@ TEST_F(RectTransformTest, AnAnchoredWriteIsMeasuredAgainstTheParentAsItStandsNow
     ExpectNear(child.anchoredPosition(), {-4, -6}, "anchored");
 }
 
+// A new element is placed on its own when made; its first anchored write still brings
+// the rectangles above it up to date.
+TEST_F(RectTransformTest, AnAnchoredWriteOnANewElementPlacesTheParentsChangedSinceTheLastRefresh) {
+    RectTransform& child = LoadCornerChild();
+    RectTransform& parent = Rect("Parent");
+    game->RunFrames(1);
+    parent.anchorMin = parent.anchorMax = Vector2(0, 0);   // the parent's centre on the canvas's lower-left corner
+    GameObject* copy = GameObject::Instantiate(child.gameObject(), &parent, false);
+    ASSERT_NE(copy, nullptr);
+    RectTransform* row = RectTransform::Of(&copy->transform());
+    ASSERT_NE(row, nullptr);
+    row->SetAnchoredPosition({-4, -6});
+    Vector3 corners[4];
+    row->GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[2]), Vector2(200 - 4, 100 - 6), "against the parent where its new anchors put it");
+}
+
 TEST_F(RectTransformTest, TheLayoutRefreshesInTheFrameAfterAChangeAndWritesNothingWhileNothingChanges) {
     RectTransform& child = LoadCornerChild();
     RectTransform& parent = Rect("Parent");

@@ -46,17 +46,24 @@ btVector3 Clamped(const btVector3& half, const btVector3& point) {
                      std::clamp(point.z(), -half.z(), half.z()));
 }
 
-// The segment's parameter nearest the box.
-btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3& along) {
-    btScalar cuts[8] = {0, 1};
-    int count = 2;
+// Appends to `into` (from `count` on) the parameters strictly inside the segment
+// where it crosses one of the box's six face planes: at most six. Returns the new count.
+int AddFaceCrossings(const btVector3& half, const btVector3& start, const btVector3& along, btScalar* into,
+                     int count) {
     for (int i = 0; i < 3; ++i) {
         if (along[i] == 0) continue;
         for (const btScalar face : {-half[i], half[i]}) {
             const btScalar t = (face - start[i]) / along[i];
-            if (t > 0 && t < 1) cuts[count++] = t;
+            if (t > 0 && t < 1) into[count++] = t;
         }
     }
+    return count;
+}
+
+// The segment's parameter nearest the box.
+btScalar Nearest(const btVector3& half, const btVector3& start, const btVector3& along) {
+    btScalar cuts[8] = {0, 1};
+    const int count = AddFaceCrossings(half, start, along, cuts, 2);
     for (int k = 1; k < count; ++k) {   // at most eight: sorted by insertion
         const btScalar cut = cuts[k];
         int j = k;
@@ -140,14 +147,7 @@ int CapsuleBoxAlgorithm::Contacts(const btVector3& half, const btVector3& endA, 
     // every one within reach is a contact, so a capsule lying along a face has one
     // at each end of the stretch that lies on it.
     btScalar candidates[9] = {nearest, 0, 1};
-    int count = length > 0 ? 3 : 1;
-    for (int i = 0; i < 3 && length > 0; ++i) {
-        if (along[i] == 0) continue;
-        for (const btScalar face : {-half[i], half[i]}) {
-            const btScalar t = (face - endA[i]) / along[i];
-            if (t > 0 && t < 1) candidates[count++] = t;
-        }
-    }
+    const int count = length > 0 ? AddFaceCrossings(half, endA, along, candidates, 3) : 1;
     btScalar kept[maxContacts];
     for (int k = 0; k < count && written < maxContacts; ++k) {
         const btScalar t = candidates[k];

@@ -87,27 +87,20 @@ uint64_t Transform::OwnPlacementAt() const {
 }
 
 template <class T, class Compose>
-const T& Transform::KeptWorld(Kept<T> Transform::*cache, uint64_t& placedAt, const Compose& compose) const {
+const T& Transform::KeptWorld(Kept<T> Transform::*cache, const Compose& compose) const {
     // The caches are mutable members; a member pointer does not carry that through.
     Kept<T>& kept = const_cast<Kept<T>&>(this->*cache);
-    const uint64_t now = SceneChanges::Count();
-    if (kept.checkedAt == now) {
-        placedAt = kept.placedAt;
-        return kept.value;
-    }
-    uint64_t parentAt = 0;
-    const T* parentValue = parentTransform ? &parentTransform->KeptWorld(cache, parentAt, compose) : nullptr;
-    placedAt = std::max(OwnPlacementAt(), parentAt);
-    kept.checkedAt = now;
+    const uint64_t placedAt = PlacedAt();
     if (kept.placedAt != placedAt) {
+        const T* parentValue = parentTransform ? &parentTransform->KeptWorld(cache, compose) : nullptr;
         kept.value = compose(*this, parentValue);
         kept.placedAt = placedAt;
     }
     return kept.value;
 }
 
-const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
-    return KeptWorld(&Transform::worldMatrix, placedAt, [](const Transform& self, const glm::mat4* parent) {
+const glm::mat4& Transform::WorldMatrix() const {
+    return KeptWorld(&Transform::worldMatrix, [](const Transform& self, const glm::mat4* parent) {
         // Offset × rotation × scale, written out without its products with 0 and 1:
         // the rotation's columns scaled, and the offset as the last column.
         const glm::mat3 rotation = glm::mat3_cast(self.localRotation.get());
@@ -125,10 +118,7 @@ const glm::mat4& Transform::WorldMatrix(uint64_t& placedAt) const {
     });
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    uint64_t placedAt = 0;
-    return WorldMatrix(placedAt);
-}
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 uint64_t Transform::PlacedAt() const {
     // The latest write along the chain, kept until the next write anywhere; no matrix
@@ -153,8 +143,7 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::rotation() const {
     if (!parentTransform) return localRotation.get();
-    uint64_t placedAt = 0;
-    return KeptWorld(&Transform::worldRotation, placedAt, [](const Transform& self, const Quaternion* parent) {
+    return KeptWorld(&Transform::worldRotation, [](const Transform& self, const Quaternion* parent) {
         return parent ? *parent * self.localRotation.get() : self.localRotation.get();
     });
 }

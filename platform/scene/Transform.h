@@ -86,23 +86,19 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    // A world value (the matrix, the rotation) kept with the latest placement stamp
-    // along the chain of parents it was computed from (stamps only grow): a write
-    // elsewhere in the scene leaves it valid, and one above recomputes only what lies
-    // below it. `checkedAt` is the scene's change count when the stamp was last
-    // compared: with no write since, not even the chain is walked.
+    // A world value (the matrix, the rotation) kept with the placement stamp of the
+    // chain it was computed from (PlacedAt; stamps only grow): a write elsewhere in the
+    // scene leaves it valid, and one above recomputes only what lies below it.
     template <class T>
     struct Kept {
         T value;
         uint64_t placedAt = ~uint64_t{0};
-        uint64_t checkedAt = 0;
     };
     // The kept value `cache` of this transform, made again from the parent's with
-    // `compose(self, parent's value or null)` when the chain's stamp moved; `placedAt`
-    // is set to that stamp.
+    // `compose(self, parent's value or null)` when the chain's stamp moved.
     template <class T, class Compose>
-    const T& KeptWorld(Kept<T> Transform::*cache, uint64_t& placedAt, const Compose& compose) const;
-    const glm::mat4& WorldMatrix(uint64_t& placedAt) const;
+    const T& KeptWorld(Kept<T> Transform::*cache, const Compose& compose) const;
+    const glm::mat4& WorldMatrix() const;
     // The latest of this transform's own local writes and its last re-parenting.
     [[nodiscard]] uint64_t OwnPlacementAt() const;
     // Re-parenting moves the placement of this transform and everything below it.
@@ -112,7 +108,8 @@ private:
     std::vector<Transform*> children;
     uint64_t parentedAt = 0;
     mutable Kept<glm::mat4> worldMatrix{glm::mat4(1.0f)};
-    // PlacedAt's answer, and the scene's change count it was worked out at.
+    // PlacedAt's answer, and the scene's change count it was worked out at: with no
+    // write since, not even the chain is walked.
     mutable uint64_t stamp = 0;
     mutable uint64_t stampCheckedAt = ~uint64_t{0};
     mutable Kept<Quaternion> worldRotation{Rotation::Identity()};

@@ -1,7 +1,5 @@
 #include "platform/backend/HeadlessRunner.h"
 
-#include "platform/backend/desktop/DesktopRunner.h"
-#include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
@@ -139,7 +137,13 @@ int HeadlessRunner::Run(const RunOptions& options, const std::string& executable
     return 0;
 }
 
-int HeadlessRunner::Main(int argc, char** argv) {
+bool HeadlessRunner::DisplayNamed() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+int HeadlessRunner::Main(int argc, char** argv, WindowRun window) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const auto options = Parse(arguments, error);
@@ -152,11 +156,15 @@ int HeadlessRunner::Main(int argc, char** argv) {
         if (!run.screenshot.empty()) std::fprintf(stderr, "sniper: --screenshot needs the window; ignored\n");
         return Run(run, argv[0]);
     }
-    if (!DesktopWindow::DisplayNamed()) {
+    if (!window) {
+        std::fprintf(stderr, "sniper: this program has no window; run it with --headless\n");
+        return 1;
+    }
+    if (!DisplayNamed()) {
         std::fprintf(stderr,
                      "sniper: no display to open the game's window in (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Run it without a window with: sniper --headless [--frames N | --seconds S]\n");
         return 1;
     }
-    return DesktopRunner::Run(run, argv[0]);
+    return window(run, argv[0]);
 }

@@ -2,8 +2,9 @@
 // The game's command line and its headless frame loop:
 //   sniper [--headless] [--frames N | --seconds S] [--assets DIR] [--data DIR]
 //          [--seed N] [--trace] [--screenshot FILE]
-// Without --headless the game opens its window (DesktopRunner) where a display is
-// named by the environment; without one it says so and fails, naming --headless.
+// Without --headless the game opens its window (the runner the program passes in,
+// DesktopRunner for the game) where a display is named by the environment; without
+// one it says so and fails, naming --headless.
 // Without a scene to start it loads build scene 0. Headless frames run at a fixed
 // time step: as fast as possible when a frame or second limit is given, else paced
 // to real time until the game quits. --screenshot writes the window's last frame to
@@ -37,7 +38,14 @@ public:
     static std::string FindDataFolder(const std::string& option);
     static EngineSettings SettingsFor(const RunOptions& options, const std::string& executablePath);
 
+    // Whether the environment names a display to open a window on.
+    [[nodiscard]] static bool DisplayNamed();
+
     // Runs the game to its end; the process exit code.
     static int Run(const RunOptions& options, const std::string& executablePath);
-    static int Main(int argc, char** argv);
+    // Runs a game in a window to its end; the process exit code.
+    using WindowRun = int (*)(const RunOptions& options, const std::string& executablePath);
+    // The command line's run: headless, or in the window through `window` (a program
+    // without one, nullptr, runs headless only).
+    static int Main(int argc, char** argv, WindowRun window);
 };

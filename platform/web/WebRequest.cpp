@@ -4,10 +4,9 @@
 #include "platform/core/RunReset.h"
 #include "platform/loop/Engine.h"
 
-#include <curl/curl.h>
+#include "platform/web/CurlLibrary.h"
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 struct WebTransfer {
@@ -25,37 +24,39 @@ public:
         return system;
     }
 
-    bool Start(WebRequest& request) {
+    // Starts the request's transfer; false with the reason when it cannot.
+    bool Start(WebRequest& request, std::string& error) {
+        error = "the request could not start";
         if (!Engine::Exists()) return false;
+        if (!curl) curl = CurlLibrary::Get(error);
+        if (!curl) return false;
         if (!installed) {
             Engine::Current().AddSystem(*this);
             installed = true;
         }
         if (!multi) {
-            static std::once_flag global;
-            std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-            multi = curl_multi_init();
+            multi = curl->multiInit();
             if (!multi) return false;
         }
         auto transfer = std::make_unique<WebTransfer>();
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl->easyInit();
         if (!easy) return false;
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 15L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, 120L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::maximumBytes));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebSystem::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-            curl_easy_cleanup(easy);
+        curl->easySetopt(easy, CURLOPT_URL, request.address.c_str());
+        curl->easySetopt(easy, CURLOPT_PRIVATE, &request);
+        curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl->easySetopt(easy, CURLOPT_CONNECTTIMEOUT, 15L);
+        curl->easySetopt(easy, CURLOPT_TIMEOUT, 120L);
+        curl->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::maximumBytes));
+        curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, &WebSystem::Write);
+        curl->easySetopt(easy, CURLOPT_WRITEDATA, &request);
+        if (curl->multiAddHandle(multi, easy) != CURLM_OK) {
+            curl->easyCleanup(easy);
             return false;
         }
         request.transfer = std::move(transfer);
@@ -66,8 +67,8 @@ public:
     // Takes a request's transfer out of the multi handle and frees it.
     void Drop(WebRequest& request) {
         if (!request.transfer) return;
-        if (multi) curl_multi_remove_handle(multi, request.transfer->easy);
-        curl_easy_cleanup(request.transfer->easy);
+        if (multi) curl->multiRemoveHandle(multi, request.transfer->easy);
+        curl->easyCleanup(request.transfer->easy);
         request.transfer.reset();
         std::erase(running, &request);
     }
@@ -75,22 +76,22 @@ public:
     void ReportOperations() override {
         if (running.empty() || !multi) return;
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        curl->multiPerform(multi, &stillRunning);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             void* owner = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
             auto* request = static_cast<WebRequest*>(owner);
             if (!request || !request->transfer) continue;
             long code = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &code);
+            curl->easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &code);
             std::string error;
             const CURLcode result = message->data.result;
             if (request->transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
                 error = "the answer is larger than 64 MB";
             else if (result != CURLE_OK)
-                error = request->transfer->errorText[0] ? request->transfer->errorText : curl_easy_strerror(result);
+                error = request->transfer->errorText[0] ? request->transfer->errorText : curl->easyStrerror(result);
             else if (code >= 400)
                 error = "HTTP " + std::to_string(code);
             Drop(*request);
@@ -105,7 +106,7 @@ public:
             Drop(*request);
             request->Finish(0, "aborted");
         }
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multiCleanup(multi);
         multi = nullptr;
         installed = false;
     }
@@ -122,6 +123,7 @@ private:
         return bytes;
     }
 
+    const CurlLibrary* curl = nullptr;   // opened at the first request
     CURLM* multi = nullptr;
     std::vector<WebRequest*> running;
     bool installed = false;
@@ -146,7 +148,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
         request->Finish(0, "not an http, https or file address");
         return request;
     }
-    if (!WebSystem::Get().Start(*request)) request->Finish(0, "the request could not start");
+    std::string error;
+    if (!WebSystem::Get().Start(*request, error)) request->Finish(0, std::move(error));
     return request;
 }
 

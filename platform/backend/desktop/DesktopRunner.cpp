@@ -35,7 +35,7 @@ DesktopRunner::~DesktopRunner() {
 
 bool DesktopRunner::Open(const RunOptions& options, const std::string& executablePath, const WindowOptions& choice,
                          std::string& error) {
-    if (!DesktopWindow::DisplayNamed()) {
+    if (!HeadlessRunner::DisplayNamed()) {
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;
     }

@@ -1,7 +1,6 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 DesktopWindow::~DesktopWindow() {
     if (context) SDL_GL_DeleteContext(context);
@@ -10,12 +9,6 @@ DesktopWindow::~DesktopWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // The last subsystem gone, SDL ends too (its D-Bus connection included).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-}
-
-bool DesktopWindow::DisplayNamed() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
 }
 
 bool DesktopWindow::Open(const std::string& title, int width, int height, bool visible, std::string& error) {

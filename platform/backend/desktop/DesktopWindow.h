@@ -14,8 +14,6 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // An X11 or Wayland display is named by the environment.
-    [[nodiscard]] static bool DisplayNamed();
     // Opens the window at `width` x `height` (fitted to the display) with its context
     // current; false with the reason when SDL's video or the context cannot start.
     bool Open(const std::string& title, int width, int height, bool visible, std::string& error);

@@ -1,4 +1,5 @@
 #include "platform/backend/HeadlessRunner.h"
+#include "platform/backend/desktop/DesktopRunner.h"
 
 #include "platform/core/Log.h"
 #include "platform/testing/TestEngine.h"
@@ -77,23 +78,37 @@ TEST(HeadlessRunner, RunsTheFirstBuildSceneForTheAskedFramesAndTraces) {
     std::filesystem::remove_all(data);
 }
 
-TEST(HeadlessRunner, WithoutADisplayTheWindowIsRefusedAndHeadlessIsOffered) {
+TEST(HeadlessRunner, WithoutADisplayOrAWindowTheWindowIsRefusedAndHeadlessIsOffered) {
     std::map<std::string, std::string> kept;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         if (const char* value = std::getenv(name)) kept[name] = value;
         unsetenv(name);
     }
-    char program[] = "sniper";
-    char frames[] = "--frames";
-    char one[] = "1";
-    char* argv[] = {program, frames, one, nullptr};
-    testing::internal::CaptureStderr();
-    const int code = HeadlessRunner::Main(3, argv);
-    const std::string said = testing::internal::GetCapturedStderr();
+    struct Row {
+        const char* display;             // DISPLAY while it runs; nullptr for none
+        HeadlessRunner::WindowRun window;
+        const char* said;
+    };
+    const Row rows[] = {
+        {nullptr, &DesktopRunner::Run, "no display"},
+        {":99", nullptr, "no window"},     // a headless program: the display does not matter
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        if (row.display) setenv("DISPLAY", row.display, 1);
+        char program[] = "sniper";
+        char frames[] = "--frames";
+        char one[] = "1";
+        char* argv[] = {program, frames, one, nullptr};
+        testing::internal::CaptureStderr();
+        const int code = HeadlessRunner::Main(3, argv, row.window);
+        const std::string said = testing::internal::GetCapturedStderr();
+        unsetenv("DISPLAY");
+        EXPECT_NE(code, 0);
+        EXPECT_THAT(said, testing::HasSubstr(row.said));
+        EXPECT_THAT(said, testing::HasSubstr("--headless"));
+    }
     for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
-    EXPECT_NE(code, 0);
-    EXPECT_THAT(said, testing::HasSubstr("no display"));
-    EXPECT_THAT(said, testing::HasSubstr("--headless"));
 }
 
 TEST(HeadlessRunner, ABuildWithoutScenesFails) {

@@ -43,7 +43,7 @@ TestDisplay::TestDisplay() {
         dlopen(library, RTLD_NOW | RTLD_NODELETE);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (DesktopWindow::DisplayNamed()) {
+    if (HeadlessRunner::DisplayNamed()) {
         state = State::Usable;
         return;
     }

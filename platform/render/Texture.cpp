@@ -57,9 +57,8 @@ const bool pngKind = ResourceCache::RegisterFileKind(
             Log::Error("Resources: [%s] is not a readable PNG image (%s); no texture", file.c_str(), error.c_str());
             return nullptr;
         }
-        auto texture = std::make_unique<Texture2D>(width, height);
+        auto texture = Texture2D::FromPixels(width, height, std::move(rgba));
         texture->name = name;
-        texture->pixels = std::move(rgba);
         return texture;
     });
 
@@ -75,6 +74,15 @@ bool Texture2D::LoadImage(std::string_view bytes) {
     pixels = std::move(rgba);
     ++applied;
     return true;
+}
+
+std::unique_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    assert(rgba.size() == static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4);
+    std::unique_ptr<Texture2D> texture(new Texture2D(width, height, false));
+    texture->format = TextureFormat::RGBA32;
+    texture->mipChain = true;
+    texture->pixels = std::move(rgba);
+    return texture;
 }
 
 RenderTexture* RenderTexture::Create(int width, int height, int depth, std::string name) {

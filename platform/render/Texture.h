@@ -79,6 +79,9 @@ public:
     // Replaces the picture, and its size, with a PNG image's; false (the texture as
     // it was) for bytes that are no readable PNG.
     bool LoadImage(std::string_view bytes);
+    // A texture of decoded pixels (width x height x 4 bytes, rows from the bottom),
+    // taken over as they are: no buffer of its own is made and cleared first.
+    [[nodiscard]] static std::unique_ptr<Texture2D> FromPixels(int width, int height, std::vector<uint8_t> rgba);
 
     TextureFormat format;
     bool mipChain;

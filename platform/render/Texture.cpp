@@ -77,7 +77,9 @@ bool Texture2D::LoadImage(std::string_view bytes) {
 }
 
 std::unique_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
-    assert(rgba.size() == static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4);
+    const size_t expected = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+    assert(rgba.size() == expected && "pixels of the texture's size");
+    if (rgba.size() != expected) return std::make_unique<Texture2D>(width, height);
     std::unique_ptr<Texture2D> texture(new Texture2D(width, height, false));
     texture->format = TextureFormat::RGBA32;
     texture->mipChain = true;

@@ -17,8 +17,9 @@ bool Take(void* handle, const char* symbol, Function& function, std::string& err
 bool CurlLibrary::Open(const char* file, std::string& error) {
     handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
+        // dlerror names the file itself.
         const char* reason = dlerror();
-        error = std::string("cannot open ") + file + ": " + (reason ? reason : "unknown reason");
+        error = reason ? std::string(reason) : std::string("cannot open ") + file;
         return false;
     }
     const bool complete = Take(handle, "curl_global_init", globalInit, error) &&
@@ -36,7 +37,7 @@ bool CurlLibrary::Open(const char* file, std::string& error) {
     if (complete) return true;
     error = std::string(file) + ": " + error;
     dlclose(handle);
-    handle = nullptr;
+    *this = CurlLibrary{};   // no entry point into the closed library is left behind
     return false;
 }
 

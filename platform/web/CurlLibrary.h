@@ -2,8 +2,8 @@
 // CurlLibrary: libcurl's entry points, opened from the system's library at the first
 // web request instead of linked. A program that fetches nothing (the headless game,
 // the benchmarks, most tests) then never loads libcurl and the TLS, Kerberos and
-// LDAP libraries it brings, which would be most of its memory. Internal to the
-// platform's web requests.
+// LDAP libraries it brings, several MB of memory. Internal to the platform's web
+// requests.
 
 #ifndef SNIPER_PLATFORM_INTERNALS
 #error "platform/web/CurlLibrary.h is internal to the platform's web requests; use WebRequest"

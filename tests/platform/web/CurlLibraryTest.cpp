@@ -17,11 +17,16 @@ bool CurlLoaded() {
     return handle != nullptr;
 }
 
+// Static initialisers run once every linked library is loaded and before any test:
+// loaded here, libcurl is linked rather than opened at the first request.
+const bool curlLoadedAtStart = CurlLoaded();
+
 // Each test runs in a process of its own under ctest; in one shared with a web
-// test the library is already open and there is nothing to show.
+// test the library may already be open and there is nothing more to show.
 class CurlLibraryTest : public EngineTest {};
 
 TEST_F(CurlLibraryTest, TheLibraryOpensAtTheFirstRequestNotBefore) {
+    ASSERT_FALSE(curlLoadedAtStart) << "libcurl is linked, not opened at the first request";
     if (CurlLoaded()) GTEST_SKIP() << "an earlier test in this process made a request";
     game->RunFrames(3);
     EXPECT_FALSE(CurlLoaded()) << "frames without requests leave libcurl unloaded";
@@ -37,7 +42,7 @@ TEST(CurlLibrary, AFileThatIsMissingOrNoCurlIsRefusedWithTheReason) {
         const char* reason;   // a part of the error
     };
     const Row rows[] = {
-        {"libsniper-no-such-library.so.4", "cannot open libsniper-no-such-library.so.4"},
+        {"libsniper-no-such-library.so.4", "libsniper-no-such-library.so.4: cannot open"},
         {"libm.so.6", "libm.so.6: it has no curl_global_init"},
     };
     for (const Row& row : rows) {

@@ -547,12 +547,7 @@ void PlayerPrefs::Flush() {
     if (!store.db || !store.Dirty()) return;
 
     int code = StepOnce(store.begin);
-    if (code == SQLITE_OK && store.clearAll) {
-        sqlite3_reset(store.removeAll);
-        code = sqlite3_step(store.removeAll);
-        sqlite3_reset(store.removeAll);
-        if (code == SQLITE_DONE) code = SQLITE_OK;
-    }
+    if (code == SQLITE_OK && store.clearAll) code = StepOnce(store.removeAll);
     for (auto key = store.dirtyKeys.begin(); code == SQLITE_OK && key != store.dirtyKeys.end(); ++key) {
         code = WriteRow(store, *key);
         if (code == SQLITE_TOOBIG) {
